@@ -1,0 +1,54 @@
+#pragma once
+// The notes window without its widgets: the sorted list of notes from the
+// notes file, or of the telephone lines of one address book, with its
+// selection, the search in address mode and which buttons are offered.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/fehler.h"
+
+namespace kronel {
+
+class NotizenListe {
+public:
+    // The notes file; when it has no line, the expansions of the abbreviation
+    // list "Kuerzel.lst" of the program folder. The first line is selected.
+    void Laden(const QString& dateiNotizen);
+    // Rewrites the notes file with the list, except in read-only mode, in
+    // address mode and when the list is empty (deleting every note never
+    // empties the file).
+    Status Speichern(const QString& dateiNotizen, bool nurLesen) const;
+
+    // Adds a note in its sorted place and selects it (the last of equal ones).
+    // An empty text adds nothing.
+    void Aufnehmen(const QString& text);
+    // Removes the selected line and selects the one that took its place, or
+    // the new last one; without a selection nothing happens.
+    void Loeschen();
+    // From now on the list holds the telephone lines of that book.
+    void AdressbuchLaden(const QString& pfad);
+    // Selects the next line after the selected one that holds the text
+    // (without regard to case), going round once; the selection stays when no
+    // other line holds it.
+    void Suchen(const QString& text);
+
+    const QStringList& Zeilen() const { return zeilen_; }
+    qsizetype Markiert() const { return markiert_; }
+    void Markieren(qsizetype index);
+    QString Gewaehlt() const { return zeilen_.value(markiert_); }
+    bool AdressModus() const { return adressModus_; }
+    // "3/12", or "Suchtext" in address mode.
+    QString Position() const;
+
+    bool AufnehmenFrei(const QString& text) const { return !adressModus_ && !text.isEmpty(); }
+    bool LoeschenFrei() const { return !adressModus_ && markiert_ >= 0; }
+    bool EinfuegenFrei() const { return markiert_ >= 0; }
+
+private:
+    QStringList zeilen_;
+    qsizetype markiert_ = -1;
+    bool adressModus_ = false;
+};
+
+}  // namespace kronel
