@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "common/modul.h"
+#include "common/datenordner.h"
 #include "output/ausgabelauf.h"
 #include "platform/datum.h"
 #include "platform/dienste.h"
-#include "platform/ordner.h"
 #include "platform/uhr.h"
 #include "platform/zufall.h"
 
@@ -66,17 +65,15 @@ int main(int argc, char** argv) {
     d.uhr = &uhr;
     DiensteSetzen(d);
 
-    Modul& m = modul();
-    m.DatenVerzeichnis = ordner;
-    m.DateiTermine = PfadAufloesen(ordner + QStringLiteral("/Kronel.PlD"));
+    const Datenordner daten(ordner);
     // A fixed seed: two runs over the same files give the same text.
     SaatZufall zufall(1);
     Standardausgabe anzeige;
     Terminausgabe lauf(anzeige, zufall);
-    lauf.TermineAusgeben();
+    lauf.TermineAusgeben(daten);
     if (!anzeige.geschrieben) {
         std::fprintf(stderr, "Die Termindatei »%s« kann nicht gelesen werden.\n",
-                     qPrintable(m.DateiTermine));
+                     qPrintable(daten.termine()));
         return 1;
     }
     return 0;

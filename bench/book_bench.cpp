@@ -51,12 +51,11 @@ QStringList Buch(int n, const QDate& heute) {
 struct Umgebung : bench::Umgebung {
     explicit Umgebung(int n) {
         modul().VersionText = QStringLiteral("8.010090");
-        modul().DateiTermine = pfad("Kronel.PlD");
-        modul().DateiAltes = pfad("Kronel.Old");
-        QFile f(modul().DateiTermine);
+        QFile f(daten.termine());
         f.open(QIODevice::WriteOnly);
         f.write(TermindateiText(Buch(n, uhr.heute()), modul().VersionText));
     }
+    Datenordner daten{ordner.path()};
 };
 
 // The peak memory of the process so far: run one size alone to read it.
@@ -70,7 +69,7 @@ void BM_Laden(benchmark::State& state) {
     Umgebung u(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         Terminbuch buch;
-        buch.TermineLaden();
+        buch.TermineLaden(u.daten);
         benchmark::DoNotOptimize(buch.ListeAnzeige.size());
     }
     state.SetComplexityN(state.range(0));
@@ -81,8 +80,8 @@ void BM_Laden(benchmark::State& state) {
 void BM_SpeichernOhneFlush(benchmark::State& state) {
     Umgebung u(static_cast<int>(state.range(0)));
     Terminbuch buch;
-    buch.TermineLaden();
-    const QString ziel = modul().DateiTermine + QStringLiteral(".neu");
+    buch.TermineLaden(u.daten);
+    const QString ziel = u.daten.termineNeu();
     for (auto _ : state) {
         (void)buch.AbgelaufeneVerarbeiten();
         const QByteArray inhalt = TermindateiText(buch.ListeTermine, modul().VersionText);
@@ -90,8 +89,8 @@ void BM_SpeichernOhneFlush(benchmark::State& state) {
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(inhalt);
         f.close();
-        QFile::remove(modul().DateiTermine);
-        QFile::rename(ziel, modul().DateiTermine);
+        QFile::remove(u.daten.termine());
+        QFile::rename(ziel, u.daten.termine());
     }
     state.SetComplexityN(state.range(0));
 }
@@ -100,7 +99,7 @@ void BM_SpeichernOhneFlush(benchmark::State& state) {
 void BM_SpeichernMitFlush(benchmark::State& state) {
     Umgebung u(static_cast<int>(state.range(0)));
     Terminbuch buch;
-    buch.TermineLaden();
+    buch.TermineLaden(u.daten);
     for (auto _ : state) {
         benchmark::DoNotOptimize(buch.TermineSpeichern());
     }

@@ -59,14 +59,6 @@ SchrittLaeufer::Melder Melder(const QString& text) {
     return [text](const Fehler& f) { return FehlerMeldungMitBeschreibung(f, text); };
 }
 
-QString Nachbar(const QString& pfad, const QString& name) {
-    return PfadAufloesen(QFileInfo(pfad).absolutePath() + QLatin1Char('/') + name);
-}
-
-QString SicherungVon(const QString& pfad) {
-    return PfadAufloesen(DateiTeil(pfad, 0) + DateiTeil(pfad, 1) + QStringLiteral(".BAK"));
-}
-
 bool Vorhanden(const QString& pfad) {
     const QFileInfo i(pfad);
     return i.exists() && !i.isDir();
@@ -259,7 +251,7 @@ Status Terminbuch::AbgelaufeneVerarbeiten() {
     SanduhrZeiger sanduhr;
     AbgelaufenRegeln regeln;
     regeln.archivieren = !modul().NurLesen;
-    regeln.archiv = PfadAufloesen(modul().DateiAltes);
+    regeln.archiv = daten_.archiv();
     const AbgelaufenErgebnis e = AbgelaufeneFortschreiben(ListeTermine, uhr().heute(), regeln);
     // The lines of the records that stayed as they were go along with them.
     if (ListeAnzeige.size() == static_cast<qsizetype>(e.herkunft.size()) + e.entfernt) {
@@ -320,7 +312,12 @@ void BesondereZeilenMelden(const Dateiinhalt& d, const QString& pfad) {
 
 }  // namespace
 
-LadeErgebnis Terminbuch::TermineLaden() {
+void Terminbuch::OrdnerSetzen(const Datenordner& daten) {
+    daten_ = daten;
+}
+
+LadeErgebnis Terminbuch::TermineLaden(const Datenordner& daten) {
+    OrdnerSetzen(daten);
     LadeErgebnis ergebnis;
     SanduhrZeiger sanduhr;
     fenster_->StatusZeigen(QStringLiteral("Termine laden..."));
@@ -336,7 +333,7 @@ LadeErgebnis Terminbuch::TermineLaden() {
     bewahrenQuelle_.clear();
     verweigert_.reset();
     stand_.Vergessen();
-    const QString pfad = PfadAufloesen(modul().DateiTermine);
+    const QString pfad = daten_.termine();
     auto unvollstaendig = [&](const QString& quelle) {
         Unvollstaendig = true;
         if (bewahrenQuelle_.isEmpty()) {
@@ -385,7 +382,7 @@ LadeErgebnis Terminbuch::TermineLaden() {
     if (!vorhanden) {
         // Without a data file the book starts with the default record; a backup
         // beside it means this is no first start.
-        const QString sicherung = SicherungVon(pfad);
+        const QString sicherung = daten_.sicherung();
         if (Vorhanden(sicherung)) {
             unvollstaendig(sicherung);
             Hinweis(QStringLiteral("Die Terminliste »") + pfad +
@@ -425,7 +422,7 @@ LadeErgebnis Terminbuch::TermineLaden() {
             unvollstaendig(pfad);
         }
         if (!d.rest.isEmpty()) {
-            const QString rest = Nachbar(pfad, QStringLiteral("Kronel.Rest"));
+            const QString rest = daten_.rest();
             const bool eine = d.rest.size() == 1;
             QString text =
                 eine ? QStringLiteral("Eine Zeile der Terminliste »%1« ist kein Termin").arg(pfad)
@@ -535,7 +532,7 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
                 Box::Ausrufezeichen);
         return Speicherung::Fehlgeschlagen;
     }
-    const QString pfad = PfadAufloesen(modul().DateiTermine);
+    const QString pfad = daten_.termine();
     if (anlass == Speicheranlass::Ende && Ungespeichert == 0) {
         // Nothing here that the file lacks: another program's save stays, and
         // the roll-over comes again at the next load.
@@ -580,7 +577,7 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     const QByteArray text = TermindateiText(ListeTermine, modul().VersionText);
     lauf([&]() -> Status {
         // A backup that cannot be made lets the save go on without a fresh one.
-        Status s = GemeinsamSchreiben(pfad, text, stand_, bewahrt, pfad + QStringLiteral(".neu"),
+        Status s = GemeinsamSchreiben(pfad, text, stand_, bewahrt, daten_.termineNeu(),
                                       [&] { (void)SicherungAnlegen(pfad, 1); });
         geschrieben = s.ok();
         return s;

@@ -47,7 +47,7 @@ bool Terminbuch::TerminLoeschen() {
     const QString speichern =
         IniLesen({}, {}, QString::fromUtf8("SpeicherAlleGelöschten"), QStringLiteral("0"));
     if (speichern != QStringLiteral("0") && !modul().NurLesen) {
-        const QString archiv = PfadAufloesen(modul().DateiAltes);
+        const QString archiv = daten_.archiv();
         // Abort keeps the record, Retry tries again, Ignore deletes it unarchived.
         SchrittLaeufer lauf(
             [&archiv](const Fehler& f) {

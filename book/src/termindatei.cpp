@@ -6,6 +6,7 @@
 
 #include "book/termin.h"
 #include "common/datenpfade.h"
+#include "common/fenster.h"
 #include "common/texte.h"
 #include "platform/datum.h"
 #include "platform/text.h"
@@ -445,6 +446,10 @@ QString AltenTerminUmsetzen(const QString& zeile, QString* meldung) {
     }
     f.STMeldung = text;
     return TerminZusammensetzen(f, SchluesselAusDatum(*datum));
+}
+
+QByteArray LeereTermindatei() {
+    return TermindateiText({}, ProgrammVersionText());
 }
 
 }  // namespace kronel

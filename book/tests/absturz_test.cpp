@@ -86,9 +86,8 @@ TEST(Absturz, SpeichernUeberstehtKill) {
     // The next save whole removes what the killed ones left of their backups
     // and settings writes: the data folder holds only the programs' own files.
     modul().VersionText = QStringLiteral("8.010090");
-    modul().DateiTermine = plD;
-    modul().DateiAltes = umgebung.daten() + QStringLiteral("/Kronel.Old");
     Terminbuch buch;
+    buch.OrdnerSetzen(Datenordner(umgebung.daten()));
     buch.ListeTermine = AbsturzBuch('A');
     buch.ListeAnzeige = buch.ListeTermine;
     buch.TerminIndex = 0;

@@ -18,10 +18,9 @@ int main(int argc, char** argv) {
     // Which book comes first.
     const int erstes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() % 2 : 0;
     kronel::modul().VersionText = QStringLiteral("8.010090");
-    kronel::modul().DateiTermine = ordner + QStringLiteral("/Kronel.PlD");
-    kronel::modul().DateiAltes = ordner + QStringLiteral("/Kronel.Old");
     const QStringList buecher[] = {AbsturzBuch('A'), AbsturzBuch('B')};
     kronel::Terminbuch buch;
+    buch.OrdnerSetzen(kronel::Datenordner(ordner));
     std::puts("los");
     std::fflush(stdout);
     for (int i = 0;; ++i) {

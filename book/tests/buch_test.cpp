@@ -50,7 +50,9 @@ protected:
         modul().DateiTermine = plD;
         modul().DateiAltes = umgebung.daten() + QStringLiteral("/Kronel.Old");
         modul().DateiNotizen = umgebung.daten() + QStringLiteral("/Kronel.Txt");
+        buch.OrdnerSetzen(Daten());
     }
+    Datenordner Daten() const { return Datenordner(umgebung.daten()); }
     QByteArray Datei(const QString& name) const {
         return umgebung.lesen(umgebung.daten() + QLatin1Char('/') + name);
     }
@@ -88,7 +90,7 @@ protected:
 
 TEST_F(Buch, LadenPrueftRolltUndOrdnet) {
     umgebung.schreiben(plD, Golden(QStringLiteral("aktuell.PlD")));
-    const LadeErgebnis e = buch.TermineLaden();
+    const LadeErgebnis e = buch.TermineLaden(Daten());
     EXPECT_FALSE(e.beenden || e.abgebrochen);
     ASSERT_EQ(buch.ListeTermine.size(), 6);
     EXPECT_EQ(buch.ListeAnzeige.size(), 6);
@@ -113,7 +115,7 @@ TEST_F(Buch, SpeichernSchreibtKopfUndDatumsordnung) {
     const QByteArray original = Golden(QStringLiteral("aktuell.PlD"));
     umgebung.schreiben(plD, original);
     umgebung.schreiben(plD + QStringLiteral(".neu"), "halb geschrieben");
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     buch.Ungespeichert = 1;
     EXPECT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
     EXPECT_EQ(umgebung.lesen(plD), Golden(QStringLiteral("aktuell_gespeichert.PlD")));
@@ -134,7 +136,7 @@ TEST_F(Buch, SpeichernSchreibtKopfUndDatumsordnung) {
 }
 
 TEST_F(Buch, ErsterStartOhneDatei) {
-    const LadeErgebnis e = buch.TermineLaden();
+    const LadeErgebnis e = buch.TermineLaden(Daten());
     EXPECT_FALSE(e.beenden || e.abgebrochen);
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
     // The default record lies in the past: archived, then added again by the check.
@@ -153,7 +155,7 @@ TEST_F(Buch, ErsterStartOhneDatei) {
 TEST_F(Buch, NurSicherungVorhanden) {
     const QByteArray sicherung = Golden(QStringLiteral("aktuell_gespeichert.PlD"));
     umgebung.schreiben(umgebung.daten() + QStringLiteral("/Kronel.BAK"), sicherung);
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     EXPECT_TRUE(Boxtexte()[0].contains(QStringLiteral("Kronel.BAK")));
     EXPECT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
@@ -174,7 +176,7 @@ TEST_F(Buch, NurLesenAendertKeineDatei) {
         vorher.append(Datei(n));
     }
     modul().NurLesen = true;
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     // Expired appointments leave the book in memory all the same.
     EXPECT_EQ(buch.ListeTermine.size(), 6);
     buch.Ungespeichert = 1;
@@ -191,7 +193,7 @@ TEST_F(Buch, NurLesenAendertKeineDatei) {
 TEST_F(Buch, MisslungenesSpeichernBehaeltDieAlteDatei) {
     const QByteArray alt = Golden(QStringLiteral("aktuell_gespeichert.PlD"));
     umgebung.schreiben(plD, alt);
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     buch.TerminAnlegen(QStringLiteral("01.03.2027"), {}, {}, {}, {}, {}, QStringLiteral("neu"));
     ASSERT_EQ(buch.Ungespeichert, 1);
     // A read-only file, a full disk, a device lost at the flush, a refused rename.
@@ -227,7 +229,7 @@ TEST_F(Buch, MisslungenesSpeichernBehaeltDieAlteDatei) {
 }
 
 TEST_F(Buch, SpeichernWirdNichtWiederBetreten) {
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     Speicherung innen = Speicherung::Gespeichert;
     fenster.beimPumpen = [&] { innen = buch.TermineSpeichern(); };
     EXPECT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
@@ -238,7 +240,7 @@ TEST_F(Buch, AlteDosDaten) {
     const QByteArray dos("..Kronelin 3.48\r\n01.01.1990 irgendwas\r\n");
     umgebung.schreiben(plD, dos);
     umgebung.meldungen.antworten({Antwort::Nein});
-    EXPECT_TRUE(buch.TermineLaden().beenden);
+    EXPECT_TRUE(buch.TermineLaden(Daten()).beenden);
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     EXPECT_EQ(umgebung.meldungen.boxen[0].titel, QStringLiteral("Kronel 3,48"));
     EXPECT_EQ(umgebung.meldungen.boxen[0].tonVorher,
@@ -248,7 +250,7 @@ TEST_F(Buch, AlteDosDaten) {
     // Yes: an empty book; the old file is kept once before it is overwritten.
     Terminbuch zweites(&fenster);
     umgebung.meldungen.antworten({Antwort::Ja});
-    EXPECT_FALSE(zweites.TermineLaden().beenden);
+    EXPECT_FALSE(zweites.TermineLaden(Daten()).beenden);
     EXPECT_EQ(zweites.ListeTermine, QStringList{Standardtermin()});
     zweites.TermineSpeichern();
     zweites.TermineSpeichern();
@@ -258,7 +260,7 @@ TEST_F(Buch, AlteDosDaten) {
 
 TEST_F(Buch, AltesLayoutWirdUmgesetzt) {
     umgebung.schreiben(plD, Golden(QStringLiteral("alt.PlD")));
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     EXPECT_EQ(buch.Ungespeichert, 0);
     // Two lines without a valid date: the bad one and the empty one.
     ASSERT_GE(umgebung.meldungen.boxen.size(), 2u);
@@ -291,7 +293,7 @@ TEST_F(Buch, KopfzeilenUndVersionen) {
         umgebung.meldungen.antworten({Antwort::Ja});
         umgebung.schreiben(plD, f.kopf + "\r\n" + zeile);
         Terminbuch b;
-        b.TermineLaden();
+        b.TermineLaden(Daten());
         const bool mitTermin = b.ListeTermine.contains(QString::fromLatin1(zeile.chopped(2)));
         EXPECT_EQ(mitTermin, f.termine == 1) << f.kopf.constData();
         EXPECT_EQ(!umgebung.meldungen.boxen.empty() &&
@@ -310,7 +312,7 @@ TEST_F(Buch, KopfzeilenUndVersionen) {
 TEST_F(Buch, ErsteZeileIstImmerKopf) {
     const QByteArray termin("20271231-   -   -         -   Alle   erste\r\n");
     umgebung.schreiben(plD, termin + "20271230-   -   -         -   Alle   zweite\r\n");
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     ASSERT_EQ(buch.ListeTermine.size(), 1);
     EXPECT_TRUE(buch.ListeTermine[0].endsWith(QStringLiteral("zweite")));
     // Not a record, but not lost either.
@@ -330,20 +332,20 @@ TEST_F(Buch, RestZeilenWiederholterStartsHaeufenSichNicht) {
         "kaputt eins\r\nkaputt zwei\r\n";
     for (int start = 0; start < 3; ++start) {
         Terminbuch neu(&fenster);
-        neu.TermineLaden();  // each start ends without a save
+        neu.TermineLaden(Daten());  // each start ends without a save
         EXPECT_EQ(Datei(QStringLiteral("Kronel.Rest")), erwartet) << start;
     }
     // Only the part not yet at the end goes on.
     umgebung.schreiben(umgebung.daten() + QStringLiteral("/Kronel.Rest"),
                        "20271231-   -   -         -   Alle   Kopf\r\nkaputt eins\r\n");
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     EXPECT_EQ(Datei(QStringLiteral("Kronel.Rest")),
               "20271231-   -   -         -   Alle   Kopf\r\nkaputt eins\r\nkaputt zwei\r\n");
 }
 
 TEST_F(Buch, TerminAnlegen) {
     IniSchreiben({}, {}, QStringLiteral("Tagefrüher"), QStringLiteral("3T"));
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     EXPECT_EQ(buch.TerminAnlegen(QStringLiteral("kein Datum"), {}, {}, {}, {}, {}, {}), 1);
     EXPECT_EQ(buch.ListeTermine.last(), QStringLiteral("202612093T  -   -         -   Alle   ?"));
     EXPECT_EQ(buch.TerminIndex, buch.ListeTermine.size() - 1);
@@ -366,14 +368,14 @@ TEST_F(Buch, MehrAlsDreissigtausendWerdenGeladen) {
         inhalt += "20271231-   -   -         -   Alle   Termin\r\n";
     }
     umgebung.schreiben(plD, inhalt);
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     EXPECT_EQ(buch.ListeTermine.size(), 30500);
     buch.TermineSpeichern();
     EXPECT_EQ(umgebung.lesen(plD), inhalt);
 }
 
 TEST_F(Buch, EingabeOhneAenderung) {
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     buch.TerminAnlegen(QStringLiteral("01.01.2027"), {}, {}, {}, {}, {}, QStringLiteral("a"));
     buch.Ungespeichert = 0;
     const TerminFelder f = TerminZerlegen(buch.ListeTermine[buch.TerminIndex]);
@@ -420,7 +422,7 @@ TEST_F(Buch, DefekterTerminWirdEinmalGemeldet) {
                  NachCp1252(QStringLiteral("20270105-   -   -         -   Alle   b\r\n") + defekt +
                             QStringLiteral("\r\n20261201-   -   -         1W  Alle   a\r\n")));
     umgebung.meldungen.antworten({Antwort::Ignorieren});
-    const LadeErgebnis e = buch.TermineLaden();
+    const LadeErgebnis e = buch.TermineLaden(Daten());
     EXPECT_FALSE(e.abgebrochen);
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     EXPECT_TRUE(Boxtexte()[0].startsWith(
@@ -449,7 +451,7 @@ TEST_F(Buch, UnvollstaendigGeleseneZeilenBehaltenDasOriginal) {
         }
         umgebung.meldungen.boxen.clear();
         umgebung.schreiben(plD, inhalt);
-        buch.TermineLaden();
+        buch.TermineLaden(Daten());
         ASSERT_EQ(buch.ListeTermine.size(), 1);
         ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
         EXPECT_TRUE(Boxtexte()[0].contains(plD));
@@ -467,7 +469,7 @@ TEST_F(Buch, UnvollstaendigGeleseneZeilenBehaltenDasOriginal) {
 // A book written well but a settings file that does not take OLneu: the save
 // succeeded and says so; the message names the settings file and what follows.
 TEST_F(Buch, OlneuMisslingtGetrenntVomSpeichern) {
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     IniSchreiben({}, {}, QStringLiteral("OLneu"), QStringLiteral("0"));
     QFile::setPermissions(umgebung.riviror(), QFile::ReadOwner);
     EXPECT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
@@ -482,7 +484,7 @@ TEST_F(Buch, OlneuMisslingtGetrenntVomSpeichern) {
 // The same on a full disk: the one box is the save's, not a second one about
 // the settings file as well.
 TEST_F(Buch, OlneuAufVollemDatentraegerEineMeldung) {
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     // What a save writes once the book and its backup exist, the mark in the
     // settings file last; the same save again with one byte too few.
     ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
@@ -508,7 +510,7 @@ TEST_F(Buch, NichtAngehaengterRestWirdNichtAlsAngehaengtGemeldet) {
         "20271231-   -   -         -   Alle   Silvester\r\n";
     umgebung.schreiben(plD, inhalt);
     umgebung.meldungen.antworten({Antwort::Ignorieren});
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
     EXPECT_FALSE(Boxtexte()[1].contains(QStringLiteral("unverändert")));
     EXPECT_TRUE(Boxtexte()[1].contains(QStringLiteral("wurde nicht an »")));
@@ -517,13 +519,13 @@ TEST_F(Buch, NichtAngehaengterRestWirdNichtAlsAngehaengtGemeldet) {
     EXPECT_EQ(Datei(Gesichert()[0]), inhalt);
 }
 
-// An expired record whose archive cannot be written (the data folder is gone):
+// An expired record whose archive cannot be written (a folder in its place):
 // the report names the file, not a lock.
 TEST_F(Buch, ArchivFehlerNenntDieDatei) {
-    modul().DateiAltes = umgebung.daten() + QStringLiteral("/fehlt/Kronel.Old");
+    ASSERT_TRUE(QDir().mkdir(modul().DateiAltes));
     umgebung.schreiben(plD, "..Kronelin 8.010090\r\n20000101-   -   -         -   Alle   alt\r\n");
     umgebung.meldungen.antworten({Antwort::Ignorieren});
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     ASSERT_FALSE(umgebung.meldungen.boxen.empty());
     EXPECT_FALSE(Boxtexte().join(QString()).contains(QStringLiteral("gesperrt")));
     EXPECT_TRUE(Boxtexte().join(QString()).contains(modul().DateiAltes));
@@ -536,7 +538,7 @@ TEST_F(Buch, ArchivFehlerNenntDieDatei) {
 TEST_F(Buch, OrdnerUndLeereVersionWerdenGemeldet) {
     QDir().mkpath(plD);
     umgebung.meldungen.antworten({Antwort::Ignorieren});
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     ASSERT_FALSE(umgebung.meldungen.boxen.empty());
     EXPECT_TRUE(
         Boxtexte()[0].contains(QStringLiteral("»") + plD + QStringLiteral("« ist ein Ordner")))
@@ -546,7 +548,7 @@ TEST_F(Buch, OrdnerUndLeereVersionWerdenGemeldet) {
     umgebung.meldungen.boxen.clear();
     umgebung.schreiben(plD,
                        "..Kronelin 0.50\r\n20991231-   -   -         -   Alle   Silvester\r\n");
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     EXPECT_TRUE(Boxtexte()[0].contains(QStringLiteral("(Kronel 0,50) enthält keine Termine")));
     EXPECT_TRUE(Boxtexte()[0].contains(plD));
@@ -565,7 +567,7 @@ TEST_F(Buch, VerweigerteDateienWerdenNieUeberschrieben) {
     umgebung.meldungen.antworten({Antwort::Ignorieren, Antwort::Ignorieren, Antwort::Ignorieren});
     bool blockiert = false;
     test::OhneBlockieren(
-        plD, [&] { return buch.TermineLaden(); }, blockiert);
+        plD, [&] { return buch.TermineLaden(Daten()); }, blockiert);
     EXPECT_FALSE(blockiert);
     const QString texte = Boxtexte().join(QString());
     EXPECT_TRUE(texte.contains(QStringLiteral("»") + plD +
@@ -579,7 +581,7 @@ TEST_F(Buch, VerweigerteDateienWerdenNieUeberschrieben) {
     QFile::remove(plD);
     test::GrosseDateiAnlegen(plD, kLeseGrenze + 1, "..Kronelin 8.010090\r\n");
     umgebung.meldungen.antworten({Antwort::Ignorieren, Antwort::Ignorieren, Antwort::Ignorieren});
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     EXPECT_TRUE(Boxtexte().join(QString()).contains(QStringLiteral("« ist größer als 256 MB")));
     EXPECT_EQ(buch.TermineSpeichern(), Speicherung::Fehlgeschlagen);
     EXPECT_EQ(QFileInfo(plD).size(), kLeseGrenze + 1);
@@ -590,8 +592,8 @@ TEST_F(Buch, VerweigerteDateienWerdenNieUeberschrieben) {
 // version and names it; every appointment is in the file or a kept one.
 TEST_F(Buch, ZweiPlanerVerlierenKeinenTermin) {
     Terminbuch bernd;
-    buch.TermineLaden();
-    bernd.TermineLaden();
+    buch.TermineLaden(Daten());
+    bernd.TermineLaden(Daten());
     ASSERT_EQ(Anlegen(buch, QStringLiteral("Anna eins")), Speicherung::Gespeichert);
     EXPECT_TRUE(Gesichert().isEmpty());  // nobody else wrote: nothing kept, nothing said
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
@@ -621,8 +623,8 @@ TEST_F(Buch, ZweiPlanerVerlierenKeinenTermin) {
 // lock is free again: Anna, saving while it is up, keeps his version in turn.
 TEST_F(Buch, FremdeFassungWirdNachDemSchreibenGemeldet) {
     Terminbuch bernd;
-    buch.TermineLaden();
-    bernd.TermineLaden();
+    buch.TermineLaden(Daten());
+    bernd.TermineLaden(Daten());
     ASSERT_EQ(Anlegen(buch, QStringLiteral("Anna eins")), Speicherung::Gespeichert);
     QByteArray beiDerBox;
     umgebung.meldungen.beiBox = [&] {
@@ -643,7 +645,7 @@ TEST_F(Buch, FremdeFassungWirdNachDemSchreibenGemeldet) {
 // fails: the other version is kept all the same, and the note, after the
 // save's report, names it without saying the book holds this save.
 TEST_F(Buch, FremdeFassungBeiMisslungenemSchreiben) {
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     const QByteArray bernd =
         "..Kronelin 8.010090\r\n20261224-   -   -         -   Alle   Bernd\r\n";
     fenster.beimPumpen = [&] { umgebung.schreiben(plD, bernd); };
@@ -660,7 +662,7 @@ TEST_F(Buch, FremdeFassungBeiMisslungenemSchreiben) {
 // Another planner holds the book's lock: the save waits a while, then reports
 // it as any failed step; Retry once it is free saves.
 TEST_F(Buch, GesperrtesBuchWirdGemeldet) {
-    buch.TermineLaden();
+    buch.TermineLaden(Daten());
     std::optional<DateiSperre> andere(std::in_place, plD);
     umgebung.datentraeger.sperrWartezeiten.clear();
     umgebung.datentraeger.sperrenOhneWarten = true;
@@ -676,7 +678,7 @@ TEST_F(Buch, GesperrtesBuchWirdGemeldet) {
 // temporary file name: no save fails, every version is whole, and the last of
 // each is in the book or kept beside it.
 TEST_F(Buch, ZweiProzesseSpeichernZugleich) {
-    buch.TermineLaden();  // before either saves: each process gets a copy
+    buch.TermineLaden(Daten());  // before either saves: each process gets a copy
     pid_t kinder[2];
     for (const char wer : {'A', 'B'}) {
         kinder[wer - 'A'] = ::fork();

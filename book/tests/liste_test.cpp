@@ -23,7 +23,7 @@ const QString kC = L("20261231-   -   -         -   Alle   Silvester");
 class Liste : public ::testing::Test {
 protected:
     Liste() {
-        modul().DateiAltes = archiv();
+        buch.OrdnerSetzen(Datenordner(umgebung.daten()));
         buch.ListeTermine = {kA, kB, kC};
         buch.TerminIndex = 0;
         buch.AnzeigeAufbauen();
@@ -78,7 +78,7 @@ TEST_F(Liste, GeloeschtesInsArchivNurWennGewuenschtUndSchreibbar) {
 
 TEST_F(Liste, ArchivFehlerAbbruchBehaeltWiederholenUndIgnorieren) {
     IniSchreiben({}, {}, L("SpeicherAlleGelöschten"), L("1"));
-    modul().DateiAltes = umgebung.daten() + L("/fehlt/Kronel.Old");
+    buch.OrdnerSetzen(Datenordner(umgebung.daten() + L("/fehlt")));
     buch.ZeileWaehlen(1);
 
     umgebung.meldungen.antworten({Antwort::Abbruch});

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include "platform/dateien.h"
 #include "platform/dienste.h"
@@ -75,8 +76,7 @@ QString DateiSuchen(const QString& dateiname) {
 Status SicherungAnlegen(const QString& pfad, int modus) {
     const SanduhrZeiger sanduhr;
     const QString quelle = PfadAufloesen(PfadAbsolut(PfadAusWindows(pfad)));
-    const QString sicherung =
-        PfadAufloesen(DateiTeil(quelle, 0) + DateiTeil(quelle, 1) + QStringLiteral(".BAK"));
+    const QString sicherung = SicherungsPfad(quelle);
     if (modus != 1) {
         return DateiVorhanden(sicherung) ? DateiLoeschen(sicherung) : Status();
     }
@@ -90,6 +90,10 @@ Status SicherungAnlegen(const QString& pfad, int modus) {
         return inhalt.fehler();
     }
     return DateiAtomarSchreiben(sicherung, *inhalt);
+}
+
+QString SicherungsPfad(const QString& pfad) {
+    return PfadAufloesen(DateiTeil(pfad, 0) + DateiTeil(pfad, 1) + QStringLiteral(".BAK"));
 }
 
 namespace {
@@ -149,6 +153,13 @@ Ergebnis<QString> FassungBewahren(const QString& pfad, const QByteArray& inhalt)
         }
         ziel = basis + QLatin1Char('-') + QString::number(n);
     }
+}
+
+QString BewahrteFassungVon(const QString& name) {
+    // ".yyyymmdd-hhmmss" is 16 characters; a number may follow after "-".
+    static const QRegularExpression muster(QStringLiteral("^(.+)\\.\\d{8}-\\d{6}(-[1-9]\\d*)?$"));
+    const QRegularExpressionMatch m = muster.match(name);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 Status GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt, Dateistand& stand,

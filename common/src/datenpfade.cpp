@@ -4,14 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <dirent.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #include "common/dateien.h"
+#include "common/datenordner.h"
 #include "common/einstellungen.h"
 #include "common/fehlermeldung.h"
 #include "common/fenster.h"
@@ -30,32 +27,27 @@ namespace {
 const QString kSchluesselDirData = QStringLiteral("DirData");
 const QString kPlatzhalter = QStringLiteral("{appdir}");
 
-// "/" between folder and name, unless the folder is the root.
-QString Verbinden(const QString& ordner, const QString& name) {
-    return ordner.endsWith(QLatin1Char('/')) ? ordner + name : ordner + QLatin1Char('/') + name;
-}
-
 // Anything but folders counts, FIFOs, devices and broken links too, and the
 // data file in any form: a data file that is no regular file is named by what
 // reads it, the folder is not reported missing.
-bool HatDateien(const QString& ordner) {
-    if (ordner.isEmpty()) {
+bool HatDateien(const Datenordner& daten) {
+    if (daten.leer()) {
         return false;
     }
-    const QDir dir(ordner);
+    const QDir dir(daten.ordner());
     if (!dir.exists()) {
         return false;
     }
-    const QFileInfo termine(PfadAufloesen(Verbinden(ordner, QStringLiteral("Kronel.PlD"))));
+    const QFileInfo termine(daten.termine());
     return termine.exists() || termine.isSymLink() ||
            !dir.entryList(QDir::Files | QDir::System).isEmpty();
 }
 
 // The book under its name or under the name of older versions, in any case;
 // a link counts even when it leads nowhere.
-bool HatBuch(const QString& ordner) {
-    for (const char* name : {"Kronel.PlD", "Kronel.Dat"}) {
-        const QFileInfo buch(PfadAufloesen(Verbinden(ordner, QLatin1String(name))));
+bool HatBuch(const Datenordner& daten) {
+    for (const QString& name : {daten.termine(), daten.termineAlt()}) {
+        const QFileInfo buch(name);
         if (buch.exists() || buch.isSymLink()) {
             return true;
         }
@@ -69,47 +61,23 @@ bool HatBuch(const QString& ordner) {
 bool EigenerOrdnerStattProgrammordner(const QString& wert) {
     const QString programm = ProgrammVerzeichnis();
     return GleichOhneFall(wert, kPlatzhalter) && !OrdnerBeschreibbar(programm) &&
-           !HatBuch(programm);
+           !HatBuch(Datenordner(programm));
 }
 
 // Makes the user's own data folder (each missing part for this user only) and
-// in it a book of only its header, where there is none; nothing that is there
-// is replaced. Whichever program starts first makes them. The reason when the
-// folder or the book cannot be made, else empty.
-QString EigenenOrdnerAnlegen(const QString& ordner) {
-    const QString sauber = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
-    QString teil;
-    for (const QString& name : sauber.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        teil += QLatin1Char('/') + name;
-        if (::mkdir(QFile::encodeName(teil).constData(), 0700) == 0) {
-            continue;
-        }
-        const int fehler = errno;
-        const QFileInfo info(teil);
-        if (info.isDir()) {
-            continue;
-        }
-        return info.exists() ? QStringLiteral("»") + teil + QStringLiteral("« ist kein Ordner")
-                             : FehlerAusErrno(fehler, teil).beschreibung;
+// in it a book with no appointment, where there is none; nothing that is
+// there is replaced. Whichever program starts first makes them. The reason
+// when the folder or the book cannot be made, else empty.
+QString EigenenOrdnerAnlegen(const QString& ordner, const QByteArray& leeresBuch) {
+    if (const Status s = OrdnerAnlegen(ordner); !s) {
+        return s.fehler().beschreibung;
     }
-    if (HatBuch(sauber)) {
+    const Datenordner daten(QDir::cleanPath(QFileInfo(ordner).absoluteFilePath()));
+    if (HatBuch(daten)) {
         return {};
     }
-    const QByteArray kopf =
-        NachCp1252(QStringLiteral("..Kronelin ") + ProgrammVersionText() + QStringLiteral("\r\n"));
-    const Status s = DateiNeuSchreiben(Verbinden(sauber, QStringLiteral("Kronel.PlD")), kopf);
+    const Status s = DateiNeuSchreiben(daten.termine(), leeresBuch);
     return s || s.fehler().nummer == FehlerNr::DateiExistiert ? QString() : s.fehler().beschreibung;
-}
-
-// Why a folder that is there cannot be listed ("Zugriff verweigert"); empty
-// when it can, or when it is not there at all.
-QString UnlesbarGrund(const QString& ordner) {
-    DIR* d = ::opendir(QFile::encodeName(ordner).constData());
-    if (d != nullptr) {
-        ::closedir(d);
-        return {};
-    }
-    return errno == ENOENT || errno == ENOTDIR ? QString() : FehlerAusErrno(errno).beschreibung;
 }
 
 // A link to a data file that is not there: the readers would only find no
@@ -137,8 +105,7 @@ void VerwaistenVerweisMelden(const QString& termine) {
 
 // Renames the old-named file to the new one only when the new name is free;
 // with both present, both stay (a plain rename would overwrite the new file).
-void AltenNamenUmbenennen(const QString& ordner, const QString& alterName, const QString& neu) {
-    const QString alt = PfadAufloesen(Verbinden(ordner, alterName));
+void AltenNamenUmbenennen(const QString& alt, const QString& neu) {
     if (!DateiVorhanden(alt) || QFileInfo::exists(neu)) {
         return;
     }
@@ -235,7 +202,7 @@ QString DirDataVerdeckt() {
 
 }  // namespace
 
-void DatenPfadeSetzen() {
+Datenordner DatenPfadeSetzen(const QByteArray& leeresBuch) {
     Modul& m = modul();
     QString wert = IniLesen({}, {}, kSchluesselDirData, kPlatzhalter);
     if (wert.endsWith(QLatin1Char('\\')) || (wert.size() > 1 && wert.endsWith(QLatin1Char('/')))) {
@@ -245,7 +212,7 @@ void DatenPfadeSetzen() {
     QString grund;  // why the data folder cannot be made or read
     if (EigenerOrdnerStattProgrammordner(wert)) {
         genutzt = EigenerDatenOrdner();
-        grund = EigenenOrdnerAnlegen(genutzt);
+        grund = EigenenOrdnerAnlegen(genutzt, leeresBuch);
         // The full path goes into the settings only once the folder and its book
         // are there: a program that reads it then finds them.
         if (grund.isEmpty()) {
@@ -266,6 +233,7 @@ void DatenPfadeSetzen() {
     ordner = linux.isEmpty() ? QString(ordner).replace(QLatin1Char('\\'), QLatin1Char('/'))
                              : PfadAbsolut(linux);
     m.DatenVerzeichnis = ordner;
+    const Datenordner daten(ordner);
 
     const bool gueltig = !linux.isEmpty();
     if (!schaden.isEmpty()) {
@@ -276,9 +244,9 @@ void DatenPfadeSetzen() {
                                QStringLiteral("« verwendet."),
                            Box::OK + Box::Ausrufezeichen, QStringLiteral("Kein Daten-Ordner"));
     }
-    if (!gueltig || !HatDateien(ordner)) {
-        if (grund.isEmpty() && gueltig) {
-            grund = UnlesbarGrund(ordner);
+    if (!gueltig || !HatDateien(daten)) {
+        if (const Status lesbar = OrdnerLesbar(ordner); grund.isEmpty() && gueltig && !lesbar) {
+            grund = lesbar.fehler().beschreibung;
         }
         meldungen().zeigen(
             QStringLiteral("Kann den Daten-Ordner »") + ordner +
@@ -291,15 +259,16 @@ void DatenPfadeSetzen() {
             Box::OK + Box::Ausrufezeichen, QStringLiteral("Kein Daten-Ordner"));
     }
 
-    m.DateiTermine = PfadAufloesen(Verbinden(ordner, QStringLiteral("Kronel.PlD")));
-    m.DateiAltes = PfadAufloesen(Verbinden(ordner, QStringLiteral("Kronel.Old")));
-    m.DateiNotizen = PfadAufloesen(Verbinden(ordner, QStringLiteral("Kronel.Txt")));
+    m.DateiTermine = daten.termine();
+    m.DateiAltes = daten.archiv();
+    m.DateiNotizen = daten.notizen();
     if (!gueltig) {
-        return;
+        return daten;
     }
-    AltenNamenUmbenennen(ordner, QStringLiteral("Kronel.Dat"), m.DateiTermine);
-    AltenNamenUmbenennen(ordner, QStringLiteral("Notizen.Txt"), m.DateiNotizen);
+    AltenNamenUmbenennen(daten.termineAlt(), m.DateiTermine);
+    AltenNamenUmbenennen(daten.notizenAlt(), m.DateiNotizen);
     VerwaistenVerweisMelden(m.DateiTermine);
+    return daten;
 }
 
 QString DatumZuSchluessel(const QString& datum) {

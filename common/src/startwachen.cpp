@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "common/dateien.h"
+#include "common/datenordner.h"
 #include "common/einstellungen.h"
 #include "common/fehlermeldung.h"
 #include "common/modul.h"
@@ -74,7 +75,7 @@ QString Markierungstext(const QString& datei) {
 }
 
 QString NetWatch() {
-    return PfadAufloesen(ProgrammVerzeichnis() + QStringLiteral("/NetWatch.Ini"));
+    return Datenordner(ProgrammVerzeichnis()).netzWache();
 }
 
 // Reads a switch of [Allgemein] and writes it back, so the file always shows it.

@@ -25,6 +25,10 @@ constexpr QFileDevice::Permissions kAlleRechte =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions kAlleLesen =
     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+// What the book library hands in as the book of a new data folder.
+QByteArray LeeresBuch() {
+    return "..Kronelin " + ProgrammVersionText().toLatin1() + "\r\n";
+}
 }  // namespace
 
 class DatenPfade : public ::testing::Test {
@@ -34,7 +38,7 @@ protected:
 
 TEST_F(DatenPfade, OhneDirDataLiegenDieDatenImProgrammordner) {
     umgebung.schreiben(umgebung.programm() + L("/Kronel.PlD"), "x");
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("DirData"), L("fehlt")), L("{appdir}"));
     EXPECT_EQ(modul().DatenVerzeichnis, umgebung.programm());
     EXPECT_EQ(modul().DateiTermine, umgebung.programm() + L("/Kronel.PlD"));
@@ -46,7 +50,7 @@ TEST_F(DatenPfade, OhneDirDataLiegenDieDatenImProgrammordner) {
 TEST_F(DatenPfade, PlatzhalterInJederSchreibungUndSchlussstrichWeg) {
     IniSchreiben({}, L("Kronel"), L("DirData"), L("{APPDIR}\\Daten\\"));
     umgebung.schreiben(umgebung.programm() + L("/Daten/Kronel.Old"), "x");
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("DirData"), {}), L("{APPDIR}\\Daten"));
     EXPECT_EQ(modul().DatenVerzeichnis, umgebung.programm() + L("/Daten"));
     EXPECT_EQ(modul().DateiTermine, umgebung.programm() + L("/Daten/Kronel.PlD"));
@@ -55,7 +59,7 @@ TEST_F(DatenPfade, PlatzhalterInJederSchreibungUndSchlussstrichWeg) {
 
 TEST_F(DatenPfade, LeererOderFehlenderOrdnerMeldetSichUndSetztDiePfadeTrotzdem) {
     IniSchreiben({}, L("Kronel"), L("DirData"), umgebung.daten());  // exists, but empty
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     const test::Box& b = umgebung.meldungen.boxen[0];
     EXPECT_EQ(b.titel, L("Kein Daten-Ordner"));
@@ -68,7 +72,7 @@ TEST_F(DatenPfade, LeererOderFehlenderOrdnerMeldetSichUndSetztDiePfadeTrotzdem) 
     EXPECT_EQ(modul().DateiTermine, umgebung.daten() + L("/Kronel.PlD"));
 
     IniSchreiben({}, L("Kronel"), L("DirData"), L("C:\\Daten"));
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
     EXPECT_TRUE(umgebung.meldungen.boxen[1].text.contains(L("»C:/Daten«")));
     EXPECT_FALSE(QFile::exists(modul().DateiTermine));
@@ -80,11 +84,11 @@ TEST_F(DatenPfade, DatendateiDieKeineGewoehnlicheIstLaesstDenOrdnerGelten) {
     IniSchreiben({}, L("Kronel"), L("DirData"), umgebung.daten());
     const QString termine = umgebung.daten() + L("/Kronel.PlD");
     test::FifoAnlegen(termine);
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
     QFile::remove(termine);
     ASSERT_TRUE(QFile::link(umgebung.daten() + L("/weg"), termine));
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     EXPECT_EQ(umgebung.meldungen.boxen[0].titel, L("Kronel, Termindatei"));
     EXPECT_TRUE(umgebung.meldungen.boxen[0].text.startsWith(
@@ -93,7 +97,7 @@ TEST_F(DatenPfade, DatendateiDieKeineGewoehnlicheIstLaesstDenOrdnerGelten) {
     // a link to itself has no target to name
     QFile::remove(termine);
     ASSERT_TRUE(QFile::link(termine, termine));
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
     EXPECT_TRUE(umgebung.meldungen.boxen[1].text.startsWith(
         L("Die Termindatei »") + termine +
@@ -104,7 +108,7 @@ TEST_F(DatenPfade, AlteNamenWerdenUmbenannt) {
     IniSchreiben({}, L("Kronel"), L("DirData"), umgebung.daten());
     umgebung.schreiben(umgebung.daten() + L("/Kronel.Dat"), "alte Termine");
     umgebung.schreiben(umgebung.daten() + L("/notizen.txt"), "alte Notizen");
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(QDir(umgebung.daten()).entryList(QDir::Files),
               QStringList({L("Kronel.PlD"), L("Kronel.Txt")}));
     EXPECT_EQ(umgebung.lesen(modul().DateiTermine), "alte Termine");
@@ -115,7 +119,7 @@ TEST_F(DatenPfade, AlterNameNebenNeuemBleibtUnberuehrt) {
     IniSchreiben({}, L("Kronel"), L("DirData"), umgebung.daten());
     umgebung.schreiben(umgebung.daten() + L("/Kronel.Dat"), "alt");
     umgebung.schreiben(umgebung.daten() + L("/Kronel.PlD"), "neu");
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(umgebung.lesen(umgebung.daten() + L("/Kronel.Dat")), "alt");
     EXPECT_EQ(umgebung.lesen(umgebung.daten() + L("/Kronel.PlD")), "neu");
 }
@@ -123,7 +127,7 @@ TEST_F(DatenPfade, AlterNameNebenNeuemBleibtUnberuehrt) {
 TEST_F(DatenPfade, VorhandeneDateiInAndererSchreibungWirdGenommen) {
     IniSchreiben({}, L("Kronel"), L("DirData"), umgebung.daten());
     umgebung.schreiben(umgebung.daten() + L("/KRONEL.PLD"), "x");
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(modul().DateiTermine, umgebung.daten() + L("/KRONEL.PLD"));
 }
 
@@ -252,7 +256,7 @@ TEST_F(DatenPfade, VerdeckterDatenOrdnerWirdGemeldetUndNichtFestgeschrieben) {
     for (const auto& fall : faelle) {
         umgebung.schreiben(umgebung.riviror(), fall.inhalt);
         umgebung.meldungen.boxen.clear();
-        DatenPfadeSetzen();
+        DatenPfadeSetzen(LeeresBuch());
         ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u) << qPrintable(fall.grund);
         const QString& text = umgebung.meldungen.boxen[0].text;
         EXPECT_TRUE(text.contains(L("»") + umgebung.riviror() + L("«"))) << qPrintable(text);
@@ -276,7 +280,7 @@ TEST_F(DatenPfade, VerdeckterDatenOrdnerWirdGemeldetUndNichtFestgeschrieben) {
     }
     umgebung.meldungen.boxen.clear();
     ASSERT_TRUE(!root || seteuid(65534) == 0);
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     ASSERT_TRUE(!root || seteuid(0) == 0);
     ASSERT_FALSE(umgebung.meldungen.boxen.empty());  // nobody cannot list the program folder
     EXPECT_TRUE(umgebung.meldungen.boxen[0].text.contains(L("kann nicht gelesen werden")));
@@ -287,7 +291,7 @@ TEST_F(DatenPfade, VerdeckterDatenOrdnerWirdGemeldetUndNichtFestgeschrieben) {
     QFile::remove(umgebung.riviror());
     QDir().mkpath(umgebung.riviror());
     umgebung.meldungen.boxen.clear();
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     EXPECT_TRUE(umgebung.meldungen.boxen[0].text.contains(L("ist ein Ordner")));
     EXPECT_TRUE(QFileInfo(umgebung.riviror()).isDir());
@@ -301,11 +305,11 @@ TEST_F(DatenPfade, VerdeckterDatenOrdnerWirdGemeldetUndNichtFestgeschrieben) {
 TEST_F(DatenPfade, InstallierteKopieNimmtDenEigenenOrdner) {
     const QString eigener = umgebung.xdgDaten() + L("/kronel");
     const QString programm = umgebung.programm();
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("DirData"), {}), L("{appdir}"));
     umgebung.schreiben(programm + L("/Kronel.Dat"), "x");
     ASSERT_TRUE(QFile::setPermissions(programm, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("DirData"), {}), L("{appdir}"));
 
     // the start before renamed the old book to Kronel.PlD
@@ -313,16 +317,15 @@ TEST_F(DatenPfade, InstallierteKopieNimmtDenEigenenOrdner) {
     QFile::remove(programm + L("/Kronel.PlD"));
     ASSERT_TRUE(QFile::setPermissions(programm, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     umgebung.meldungen.boxen.clear();
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(modul().DateiTermine, eigener + L("/Kronel.PlD"));
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("DirData"), {}), eigener);
-    EXPECT_EQ(umgebung.lesen(eigener + L("/Kronel.PlD")),
-              "..Kronelin " + ProgrammVersionText().toLatin1() + "\r\n");
+    EXPECT_EQ(umgebung.lesen(eigener + L("/Kronel.PlD")), LeeresBuch());
     // another program, even one that finds the key lost, takes the same book
     umgebung.schreiben(eigener + L("/Kronel.PlD"), "Termine");
     IniSchreiben({}, L("Kronel"), L("DirData"), L("{appdir}"));
     ProgrammDateinameSetzen(L("Kronelol"));
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(modul().DateiTermine, eigener + L("/Kronel.PlD"));
     EXPECT_EQ(umgebung.lesen(eigener + L("/Kronel.PlD")), "Termine");
     struct stat st {};
@@ -331,7 +334,7 @@ TEST_F(DatenPfade, InstallierteKopieNimmtDenEigenenOrdner) {
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
 
     IniSchreiben({}, L("Kronel"), L("DirData"), L("{appdir}/Daten"));
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("DirData"), {}), L("{appdir}/Daten"));
     ASSERT_TRUE(QFile::setPermissions(programm, kAlleRechte));
 }
@@ -349,7 +352,7 @@ TEST_F(DatenPfade, UnlesbarerOrdnerNenntDenGrund) {
     ASSERT_TRUE(QFile::setPermissions(umgebung.daten(), {}));
     const bool root = geteuid() == 0;
     ASSERT_TRUE(!root || setresuid(65534, 65534, 0) == 0);
-    DatenPfadeSetzen();
+    DatenPfadeSetzen(LeeresBuch());
     ASSERT_TRUE(!root || setresuid(0, 0, 0) == 0);
     ASSERT_TRUE(QFile::setPermissions(umgebung.daten(), kAlleRechte));
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);

@@ -254,7 +254,7 @@ QString UmbruecheEinruecken(const QString& text) {
 Terminausgabe::Terminausgabe(AusgabeAnzeige& anzeige, Zufall& zufall)
     : anzeige_(anzeige), zufall_(zufall) {}
 
-AusgabeEnde Terminausgabe::TermineAusgeben() {
+AusgabeEnde Terminausgabe::TermineAusgeben(const Datenordner& daten) {
     std::optional<SanduhrZeiger> sanduhr(std::in_place);
     SchrittLaeufer schritt(
         [](const Fehler& f) {
@@ -269,7 +269,7 @@ AusgabeEnde Terminausgabe::TermineAusgeben() {
     Text = AusgabeKopf(benutzer, heute);
     AnzahlMeldungen = 0;
 
-    const QString pfad = modul().DateiTermine;
+    const QString pfad = daten.termine();
     // A folder, FIFO or device in its place is named by the reading, not taken for no file.
     if (!QFileInfo::exists(pfad)) {
         TonAusgeben(QStringLiteral("#SystemHand"));
@@ -337,7 +337,8 @@ AusgabeEnde Terminausgabe::TermineAusgeben() {
                                "hinter dem Kopf mehr als ein Termin (Zeilenumbrüche fehlen). "
                                "Diese Termine werden nicht ausgegeben.\r\rBitte starten Sie "
                                "»Kronelin«: er bewahrt die Datei auf und übernimmt die Zeile "
-                               "in »Kronel.Rest«."),
+                               "in »") +
+                QFileInfo(daten.rest()).fileName() + QStringLiteral("«."),
             Box::OK | Box::Ausrufezeichen, QStringLiteral("Kronel"));
     }
     AnzahlMeldungen = MeldungenAnhaengen(Text, wichtig, jetzt, benutzerKlein, zufall_);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "book/termindatei.h"
 #include "common/datenpfade.h"
 #include "common/deutschetexte.h"
 #include "common/drucktext.h"
@@ -45,22 +46,21 @@ QString Lesen(const char* schluessel, const char* vorgabe) {
     return IniLesen({}, {}, QString::fromUtf8(schluessel), QString::fromUtf8(vorgabe));
 }
 
-// Files of the system that saved messages must never replace.
-bool SystemDatei(const QString& pfad) {
+// Files of the system that saved messages must never replace: the programs'
+// own files in the data folder, the settings and the locks of both.
+bool SystemDatei(const Datenordner& daten, const QString& pfad) {
+    if (daten.gehoert(pfad)) {
+        return true;
+    }
     const QFileInfo ziel(pfad);
     const QString zielPfad = ziel.exists() ? ziel.canonicalFilePath() : ziel.absoluteFilePath();
-    const Modul& m = modul();
-    const QString daten = m.DatenVerzeichnis + QLatin1Char('/');
+    const QString ini = IniDateiAufloesen({});
     const QString geschuetzt[] = {
-        m.DateiTermine,
-        m.DateiAltes,
-        m.DateiNotizen,
-        PfadAufloesen(daten + QStringLiteral("Kronel.BAK")),
-        PfadAufloesen(daten + QStringLiteral("Kronel.PlD.neu")),
-        PfadAufloesen(daten + QStringLiteral("Kronel.Rest")),
-        IniDateiAufloesen({}),
+        ini,
+        ini.isEmpty() ? QString() : SperrDateiVon(ini),
         IniDateiAufloesen(QStringLiteral("Win.Ini")),
-        PfadAufloesen(ProgrammVerzeichnis() + QStringLiteral("/NetWatch.Ini")),
+        // The switch of the single-instance guard stays in the program folder.
+        Datenordner(ProgrammVerzeichnis()).netzWache(),
     };
     for (const QString& g : geschuetzt) {
         if (g.isEmpty()) {
@@ -121,7 +121,7 @@ Ausgabeprogramm::~Ausgabeprogramm() {
 bool Ausgabeprogramm::Form_Load() {
     oberflaeche_.StatusSetzen(QStringLiteral("Bitte einen Moment Geduld"));
     SystemDatumPruefen();
-    DatenPfadeSetzen();
+    daten_ = DatenPfadeSetzen(LeereTermindatei());
     Befehlszeile = LCase(Trim(kronel::Befehlszeile()));
     LeserechtePruefen();
     StatistikStart();
@@ -216,7 +216,7 @@ void Ausgabeprogramm::Zeit_Timer() {
         oberflaeche_.StatusSetzen(QStringLiteral("Terminausgabe läuft..."));
         MondphaseBerechnen();
         SonnenzeitBerechnen();
-        const AusgabeEnde ende = lauf_->TermineAusgeben();
+        const AusgabeEnde ende = lauf_->TermineAusgeben(daten_);
         if (ende == AusgabeEnde::Beenden) {
             SofortBeenden();
             return;
@@ -268,7 +268,7 @@ QString Ausgabeprogramm::SpeicherPfad(const QString& name) const {
     if (QFileInfo(pfad).isAbsolute()) {
         return PfadAufloesen(pfad);
     }
-    return PfadAufloesen(modul().DatenVerzeichnis + QLatin1Char('/') + pfad);
+    return PfadAufloesen(daten_.ordner() + QLatin1Char('/') + pfad);
 }
 
 void Ausgabeprogramm::PulSpeichern_Click() {
@@ -281,7 +281,7 @@ void Ausgabeprogramm::PulSpeichern_Click() {
     }
     SpeicherName = Trim(*antwort);
     const QString pfad = SpeicherPfad(SpeicherName);
-    if (!pfad.isEmpty() && SystemDatei(pfad)) {
+    if (!pfad.isEmpty() && SystemDatei(daten_, pfad)) {
         TonAusgeben(QStringLiteral("#SystemHand"));
         meldungen().zeigen(QStringLiteral("Die Datei »") + pfad +
                                QStringLiteral("« gehört zu den Daten oder Einstellungen von "

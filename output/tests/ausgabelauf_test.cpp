@@ -59,7 +59,7 @@ protected:
         }
         umgebung.schreiben(modul().DateiTermine, NachCp1252(t));
     }
-    AusgabeEnde laufen() { return lauf.TermineAusgeben(); }
+    AusgabeEnde laufen() { return lauf.TermineAusgeben(Datenordner(umgebung.daten())); }
 
     test::TestUmgebung umgebung{L("Kronel")};
     FakeAnzeige anzeige;
@@ -392,7 +392,7 @@ TEST_F(Ausgabelauf, DieMelodieSpieltEinmalProProgrammlauf) {
 
     Terminausgabe ohneTon{anzeige, zufall};
     einstellungen("Sound=0\r\n");
-    ohneTon.TermineAusgeben();
+    ohneTon.TermineAusgeben(Datenordner(umgebung.daten()));
     EXPECT_EQ(umgebung.ton.aufrufe.size(), 1);
     EXPECT_EQ(ohneTon.TonGespielt, 1);
 }

@@ -353,8 +353,12 @@ TEST_F(Programm, SpeichernVerweigertDieDateienDesSystems) {
     auto p = gestartet();
     const QByteArray termine = umgebung.lesen(umgebung.daten() + L("/Kronel.PlD"));
     const QByteArray ini = umgebung.lesen(umgebung.riviror());
-    for (const QString& name : {L("kronel.pld"), L("KRONEL.OLD"), L("Kronel.BAK"), L("Kronel.Txt"),
-                                umgebung.riviror(), umgebung.windows() + L("/riviror.ini")}) {
+    // the locks another program may hold right now and the versions a save kept
+    for (const QString& name :
+         {L("kronel.pld"), L("KRONEL.OLD"), L("Kronel.BAK"), L("Kronel.Txt"), L("Kronel.PlD.lock"),
+          L("Kronel.Txt.lock"), L("Kronel.Old.lock"), L("Kronel.PlD.20261209-101500-2"),
+          L("NetWatch.Ini"), umgebung.riviror(), umgebung.windows() + L("/riviror.ini"),
+          umgebung.riviror() + L(".lock")}) {
         umgebung.meldungen.boxen.clear();
         umgebung.meldungen.eingaben({name});
         p->PulSpeichern_Click();

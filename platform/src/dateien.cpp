@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -316,6 +317,30 @@ QString TempName(const QString& pfad) {
     return QStringLiteral("%1.tmp-%2-%3").arg(pfad).arg(::getpid()).arg(zaehler.fetch_add(1));
 }
 
+// The pid of <file>.tmp-<pid>-<n> and the file it was made for; no pid when
+// the name is no such temporary file.
+struct TempTeile {
+    qint64 pid = 0;
+    QString datei;
+};
+TempTeile TempZerlegen(const QString& name) {
+    const qsizetype marke = name.lastIndexOf(QStringLiteral(".tmp-"));
+    if (marke <= 0) {
+        return {};
+    }
+    const QStringList teile = name.mid(marke + 5).split(QLatin1Char('-'));
+    bool zahl = false;
+    bool zweite = false;
+    const qint64 pid = teile.size() == 2 ? teile[0].toLongLong(&zahl) : 0;
+    if (teile.size() == 2) {
+        (void)teile[1].toULongLong(&zweite);
+    }
+    if (!zahl || !zweite || pid <= 0 || teile[0].startsWith(QLatin1Char('+'))) {
+        return {};
+    }
+    return {pid, name.left(marke)};
+}
+
 void VerwaisteTempDateienEntfernen(const QString& pfad) {
     const QFileInfo info(pfad);
     const QString vorne = info.fileName() + QStringLiteral(".tmp-");
@@ -323,18 +348,12 @@ void VerwaisteTempDateienEntfernen(const QString& pfad) {
     const QStringList namen =
         ordner.entryList({vorne + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : namen) {
-        // <file>.tmp-<pid>-<n>: only those of a process that is gone.
-        const QStringList teile = name.mid(vorne.size()).split(QLatin1Char('-'));
-        bool zahl = false;
-        bool zweite = false;
-        const qint64 pid = teile.size() == 2 ? teile[0].toLongLong(&zahl) : 0;
-        if (teile.size() == 2) {
-            (void)teile[1].toULongLong(&zweite);
-        }
-        if (!zahl || !zweite || pid <= 0 || pid == ::getpid()) {
+        // Only those of a process that is gone.
+        const TempTeile t = TempZerlegen(name);
+        if (t.pid <= 0 || t.datei != info.fileName() || t.pid == ::getpid()) {
             continue;
         }
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+        if (::kill(static_cast<pid_t>(t.pid), 0) == 0 || errno != ESRCH) {
             continue;
         }
         ::unlink(Lokal(ordner.filePath(name)).constData());
@@ -500,6 +519,40 @@ Status DateiUmbenennenOhneErsetzen(const QString& alt, const QString& neu) {
     return {};
 }
 
+Status OrdnerAnlegen(const QString& ordner) {
+    const QString sauber = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+    QString teil;
+    for (const QString& name : sauber.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        teil += QLatin1Char('/') + name;
+        if (::mkdir(Lokal(teil).constData(), 0700) == 0) {
+            continue;
+        }
+        const int fehler = errno;
+        const QFileInfo info(teil);
+        if (info.isDir()) {
+            continue;
+        }
+        if (info.exists()) {
+            return Fehler(FehlerNr::PfadDateiZugriff,
+                          QStringLiteral("»") + teil + QStringLiteral("« ist kein Ordner"));
+        }
+        return FehlerAusErrno(fehler, teil);
+    }
+    return {};
+}
+
+Status OrdnerLesbar(const QString& ordner) {
+    DIR* d = ::opendir(Lokal(ordner).constData());
+    if (d != nullptr) {
+        ::closedir(d);
+        return {};
+    }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        return {};
+    }
+    return FehlerAusErrno(errno);
+}
+
 Status DateiLoeschen(const QString& pfad) {
     if (::unlink(Lokal(pfad).constData()) != 0 && errno != ENOENT) {
         return FehlerAusErrno(errno, pfad);
@@ -521,6 +574,20 @@ std::optional<ino_t> InodeLesen(const QByteArray& datei) {
 
 }  // namespace
 
+QString SperrDateiVon(const QString& pfad) {
+    return VerknuepfungsZiel(pfad) + QStringLiteral(".lock");
+}
+
+QString GesperrteDatei(const QString& name) {
+    const QString endung = QStringLiteral(".lock");
+    return name.size() > endung.size() && name.endsWith(endung) ? name.chopped(endung.size())
+                                                                : QString();
+}
+
+QString TempDateiFuer(const QString& name) {
+    return TempZerlegen(name).datei;
+}
+
 struct DateiSperre::Daten {
     int fd = -1;
     bool gesperrt = false;
@@ -533,7 +600,7 @@ DateiSperre::DateiSperre(const QString& pfad, int wartezeitMs, int hoechstensMs)
     : d_(std::make_unique<Daten>()) {
     d_->pfad = pfad;
     const QString ziel = VerknuepfungsZiel(pfad);
-    d_->datei = ziel + QStringLiteral(".lock");
+    d_->datei = SperrDateiVon(pfad);
     const QByteArray name = Lokal(d_->datei);
     d_->fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (d_->fd < 0) {

@@ -26,7 +26,7 @@ struct AbgelaufenRegeln {
     // Expired one-time appointments are appended to the archive (they leave the
     // list either way).
     bool archivieren = true;
-    QString archiv;  // path of Kronel.Old
+    QString archiv;  // path of the archive
 };
 
 struct AbgelaufenErgebnis {

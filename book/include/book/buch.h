@@ -13,6 +13,7 @@
 
 #include "book/termin.h"
 #include "common/dateien.h"
+#include "common/datenordner.h"
 #include "platform/fehler.h"
 
 namespace kronel {
@@ -125,11 +126,14 @@ public:
     // stay as they were and are reported in the result.
     Status AbgelaufeneVerarbeiten();
 
-    // Reads DateiTermine into the book, with check, roll-over and date order.
+    // The data folder whose files the book reads and writes; the load sets it.
+    void OrdnerSetzen(const Datenordner& daten);
+    const Datenordner& Ordner() const { return daten_; }
+    // Reads the book of the data folder, with check, roll-over and date order.
     // A FIFO, device or folder in its place, or a file beyond the reading
     // limit, is refused by name and kept from every save of this run.
-    LadeErgebnis TermineLaden();
-    // Rolls over, backs up and rewrites DateiTermine; sets OLneu. A data file
+    LadeErgebnis TermineLaden(const Datenordner& daten);
+    // Rolls over, backs up and rewrites the book; sets OLneu. A data file
     // the load refused is not written: the reason is shown, nothing changes.
     // The check, backup and write run under the book's lock, which other
     // planners' saves take too: a file another program changed since this
@@ -145,6 +149,7 @@ private:
                   const std::function<QStringView(const QString&)>& marke);
 
     BuchFenster* fenster_;
+    Datenordner daten_;
     bool speichert_ = false;
     QString bewahrenQuelle_;  // the file to keep before the first save
     // Why the load refused the data file (its kind or size), or nothing.

@@ -1,5 +1,5 @@
 #pragma once
-// The data file Kronel.PlD: a header "..Kronelin " + version, then one record per
+// The data file of the book: a header "..Kronelin " + version, then one record per
 // line; Windows-1252 with CR LF. Reading and writing its bytes, without any file
 // access, so every program and the fuzzer use the same reader.
 
@@ -31,7 +31,7 @@ struct Dateiinhalt {
     Dateiart art = Dateiart::Aktuell;
     long long versionsZehntel = 0;
     QStringList termine;
-    // Lines that could not be read, byte for byte: they go to Kronel.Rest.
+    // Lines that could not be read, byte for byte: they go to the rest file.
     QList<QByteArray> rest;
     // Messages of the old layout: one per line without a valid date.
     QStringList ungueltigeAlte;
@@ -95,6 +95,8 @@ private:
 
 // The file of a book: header, then every record, each line with CR LF.
 QByteArray TermindateiText(const QStringList& termine, const QString& versionText);
+// The book a new data folder starts with: the header of this program's version alone.
+QByteArray LeereTermindatei();
 
 // The title of the messages about old files: "Kronel 3,48".
 QString VersionsTitel(long long versionsZehntel);

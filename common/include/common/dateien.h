@@ -19,11 +19,13 @@ namespace kronel {
 bool DateiVorhanden(const QString& name);
 
 // Keeps one backup generation of a file: folder, base name and ".BAK"
-// (".../Kronel.PlD" -> ".../Kronel.BAK"). Mode 1 copies the file over the backup;
+// ("Termine.PlD" -> "Termine.BAK"). Mode 1 copies the file over the backup;
 // any other mode only deletes the backup. The copy goes to a temporary file that
 // is renamed over the old backup, and a missing source keeps the old backup, so
 // the only backup is never lost. A failure is returned; callers may go on.
 Status SicherungAnlegen(const QString& pfad, int modus);
+// The backup SicherungAnlegen keeps of a file.
+QString SicherungsPfad(const QString& pfad);
 
 // A part of a path: -1 the folder without its trailing "/" (empty without a
 // folder), 0 the folder with it, 1 the base name (up to the first "."), 2 the
@@ -66,6 +68,9 @@ private:
 // now), or with "-2", "-3" ... behind when the name is taken: never over an
 // existing file. The name kept under.
 Ergebnis<QString> FassungBewahren(const QString& pfad, const QByteArray& inhalt);
+// The file name a version kept by FassungBewahren ("<name>.<yyyymmdd-hhmmss>",
+// maybe with "-<n>") belongs to; empty for any other name.
+QString BewahrteFassungVon(const QString& name);
 
 // Replaces a file other programs write too (the book, the notes) under its
 // lock (DateiSperre), waiting a few seconds for another program's write: the

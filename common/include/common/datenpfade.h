@@ -2,6 +2,7 @@
 // The data folder and the paths of the data files, the date keys of the records
 // and the shift of a date by a period code ("3T", "-1M", "2w ").
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -9,19 +10,22 @@
 #include <array>
 #include <optional>
 
+#include "common/datenordner.h"
+
 namespace kronel {
 
 // Reads DirData ("{appdir}" stands for the program folder), writes it back, and
-// sets modul().DatenVerzeichnis, DateiTermine, DateiAltes and DateiNotizen. A data
+// sets modul().DatenVerzeichnis, DateiTermine, DateiAltes and DateiNotizen; the
+// data folder comes back as the value the book and the programs work on. A data
 // folder without files brings up "Kein Daten-Ordner" (the paths are set all the
 // same), with the reason when the folder cannot be read or made. Files of older
-// versions ("Kronel.Dat", "Notizen.Txt") are renamed to the new names, but never
+// versions (of the book and the notes) are renamed to the new names, but never
 // over an existing file.
 // DirData "{appdir}" (or none) on a program folder this user cannot write and
 // that holds no book (a copy installed for everyone) means the user's own folder
-// (EigenerDatenOrdner): it is made with a book of only its header where there
-// is none, and DirData then holds its full path.
-void DatenPfadeSetzen();
+// (EigenerDatenOrdner): it is made with leeresBuch (a book with no appointment)
+// where there is none, and DirData then holds its full path.
+Datenordner DatenPfadeSetzen(const QByteArray& leeresBuch);
 
 // "dd.mm.yyyy" (also d.m.yyyy and the other forms DatumLesen reads) -> "yyyymmdd".
 // A text that is not a date gives the empty text, never a key of another length.

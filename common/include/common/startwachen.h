@@ -17,7 +17,7 @@ void LeserechtePruefen();
 // that is not there is left to the data paths.
 void DatenOrdnerPruefen();
 
-// The single-instance guard, skipped with NetWatch.Ini [Allgemein]
+// The single-instance guard, skipped with the guard file's [Allgemein]
 // NoInstanceWatch = 1. False when another copy of this program runs and has been
 // asked to come to the front: the caller ends at once. A planner started with
 // "/autoprint" while another runs goes on read-only instead (the output program
@@ -29,7 +29,7 @@ void DatenOrdnerPruefen();
 // once, from whatever display. The user is part of the channel itself.
 QString InstanzName();
 
-// The multi-user guard in NetWatch.Ini of the program folder: modus 1 signs on
+// The multi-user guard in its register of the program folder: modus 1 signs on
 // at start (asking when another user works with the program), modus 0 signs off.
 // Does nothing in read-only mode. False when the user chose not to start: the
 // caller ends at once.

@@ -53,7 +53,7 @@ void Erinnerung::TermineLaden() {
         ZeitAlarm = false;
         SchrittLaeufer schritt = LadeSchritte(QStringLiteral("TermineLaden"));
         const bool weiter = schritt([&]() -> Status {
-            auto inhalt = DateiLesen(modul().DateiTermine);
+            auto inhalt = DateiLesen(Daten.termine());
             if (!inhalt) {
                 return inhalt.fehler();
             }
@@ -83,7 +83,7 @@ void Erinnerung::TermineAktualisieren() {
     regeln.nurBekannteZyklen = false;
     regeln.zaehlerErhoehen = true;
     regeln.archivieren = !modul().NurLesen;
-    regeln.archiv = modul().DateiAltes;
+    regeln.archiv = Daten.archiv();
     const QDate heute = uhr().heute();
     SchrittLaeufer schritt = LadeSchritte(QStringLiteral("TermineAktualisieren"));
     // One step for the whole copy: a failing archive is reported once per

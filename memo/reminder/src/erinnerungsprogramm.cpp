@@ -1,5 +1,6 @@
 #include "reminder/erinnerungsprogramm.h"
 
+#include "book/termindatei.h"
 #include "common/datenpfade.h"
 #include "common/fehlermeldung.h"
 #include "common/hilfe.h"
@@ -47,8 +48,8 @@ bool Erinnerungsprogramm::Form_Load() {
         oberflaeche_.NoBereichZeigen(logik_.strgNoBereich);
         return Status{};
     });
-    schritt([] {
-        DatenPfadeSetzen();
+    schritt([&] {
+        logik_.Daten = DatenPfadeSetzen(LeereTermindatei());
         return Status{};
     });
     schritt([&] {

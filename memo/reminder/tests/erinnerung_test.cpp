@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "book/termindatei.h"
 #include "common/datenpfade.h"
 #include "common/einstellungen.h"
 #include "common/modul.h"
@@ -35,7 +36,7 @@ protected:
     Reminder() {
         IniSchreiben({}, L("Kronel"), L("DirData"), umgebung.daten());
         Datei({});
-        DatenPfadeSetzen();
+        logik.Daten = DatenPfadeSetzen(LeereTermindatei());
         Um(QDate(1999, 3, 12), 8, 0);
     }
 

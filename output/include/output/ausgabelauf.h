@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include "common/datenordner.h"
 #include "platform/zufall.h"
 
 namespace kronel {
@@ -54,10 +55,10 @@ public:
     // The output text of the last run.
     QString Text;
 
-    // The run on the data file modul().DateiTermine for now (the clock service).
+    // The run on the book of the data folder for now (the clock service).
     // Missing data file and a file of a version below 4.00 are reported and end
     // the program; so does "nothing to show" under KronelAusBeiNix.
-    AusgabeEnde TermineAusgeben();
+    AusgabeEnde TermineAusgeben(const Datenordner& daten);
 
 private:
     AusgabeAnzeige& anzeige_;

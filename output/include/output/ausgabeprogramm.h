@@ -116,6 +116,7 @@ private:
     QString SpeicherPfad(const QString& name) const;
 
     AusgabeOberflaeche& oberflaeche_;
+    Datenordner daten_;
     std::unique_ptr<Zufall> zufall_;
     std::unique_ptr<Terminausgabe> lauf_;
     BoxWaechter waechter_;

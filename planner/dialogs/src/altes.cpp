@@ -1,4 +1,4 @@
-// The archive viewer: the lines of Kronel.Old by date under a text filter.
+// The archive viewer: the lines of the archive by date under a text filter.
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "book/termindatei.h"
 #include "common/datenpfade.h"
 #include "common/einstellungen.h"
 #include "common/fenster.h"
@@ -53,7 +54,7 @@ bool Planer::FormLoad() {
         return StartEnde();
     }
     SanduhrZeiger sanduhr;
-    DatenPfadeSetzen();
+    const Datenordner daten = DatenPfadeSetzen(LeereTermindatei());
     LeserechtePruefen();
     DatenOrdnerPruefen();
     // A box of the start-up lets a signal in, which ends the program there:
@@ -78,7 +79,7 @@ bool Planer::FormLoad() {
     }
     stufe_ = Startstufe::Eingerichtet;
     buch.TerminIndex = -1;
-    const LadeErgebnis e = buch.TermineLaden();
+    const LadeErgebnis e = buch.TermineLaden(daten);
     if (beendet_) {
         return false;
     }

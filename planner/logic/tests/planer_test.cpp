@@ -9,6 +9,7 @@
 #include "planner/planer.h"
 #include "planner_testsupport/fakes.h"
 #include "platform/befehlszeile.h"
+#include "platform/dateien.h"
 #include "platform/text.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/utf8.h"
@@ -231,7 +232,9 @@ TEST_F(PlanerTest, MisslungenesSpeichernFragtUndBleibtBeiNeinOffen) {
     ASSERT_TRUE(planer.FormLoad());
     sicht.felder.STMeldung = L("neu");
     planer.Uebernehmen(0);
-    modul().DateiTermine = umgebung.daten() + L("/fehlt/Kronel.PlD");
+    // another planner holds the book's lock
+    const DateiSperre anderer(datei());
+    umgebung.datentraeger.sperrenOhneWarten = true;
     // Ignore in the error report, then No to ending without saving
     umgebung.meldungen.antworten({Antwort::Ignorieren, Antwort::Nein});
     planer.FormQueryUnload();
@@ -358,7 +361,9 @@ TEST_F(PlanerTest, SignalendeBeiFehlgeschlagenemSpeichernEndetOhneFrage) {
     ASSERT_TRUE(planer.FormLoad());
     sicht.felder.STMeldung = L("Signal");
     planer.Uebernehmen(0);
-    modul().DateiTermine = umgebung.daten() + L("/fehlt/Kronel.PlD");
+    // another planner holds the book's lock
+    const DateiSperre anderer(datei());
+    umgebung.datentraeger.sperrenOhneWarten = true;
     testing::internal::CaptureStderr();
     planer.SignalEnde();
     const QString protokoll = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());

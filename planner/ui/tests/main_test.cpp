@@ -25,6 +25,7 @@
 #include "planner_testsupport/fakes.h"
 #include "planner_ui/main.h"
 #include "platform/befehlszeile.h"
+#include "platform/dateien.h"
 #include "platform/text.h"
 #include "testsupport/anwendung.h"
 #include "testsupport/fensterbedienung.h"
@@ -287,7 +288,9 @@ TEST_F(MainTest, MisslungenesSpeichernHaeltDasFensterBeiNeinOffen) {
     starten();
     fenster->show();
     QTest::keyClicks(fenster->findChild<QPlainTextEdit*>(L("STMeldung")), L("x"));
-    modul().DateiTermine = umgebung.daten() + L("/fehlt/Kronel.PlD");
+    // another planner holds the book's lock
+    const DateiSperre anderer(umgebung.daten() + L("/Kronel.PlD"));
+    umgebung.datentraeger.sperrenOhneWarten = true;
     umgebung.meldungen.antworten({Antwort::Ignorieren, Antwort::Nein});
     EXPECT_FALSE(fenster->close());
     EXPECT_TRUE(fenster->isVisible());

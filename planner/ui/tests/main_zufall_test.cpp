@@ -253,7 +253,7 @@ void Lauf(unsigned saat, const QString& protokollDatei) {
 
     fenster.Aktion(L("PulSpeichern"))->trigger();
     Terminbuch gelesen;
-    gelesen.TermineLaden();
+    gelesen.TermineLaden(fenster.planer().buch.Ordner());
     EXPECT_FALSE(gelesen.Unvollstaendig);
     EXPECT_EQ(gelesen.ListeTermine, fenster.planer().buch.ListeTermine);
     EXPECT_FALSE(QFile::exists(umgebung.daten() + L("/Kronel.Rest")));

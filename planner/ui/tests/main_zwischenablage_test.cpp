@@ -229,7 +229,7 @@ TEST_F(MainZwischenablage, EinzeiligeFelderNehmenKeinenUmbruchInDenTermin) {
     EXPECT_EQ(Mid(satz(), 31, 7), L("Hans xy"));
     fenster.Aktion(L("PulSpeichern"))->trigger();
     Terminbuch gelesen;
-    gelesen.TermineLaden();
+    gelesen.TermineLaden(fenster.planer().buch.Ordner());
     EXPECT_FALSE(gelesen.Unvollstaendig);
     EXPECT_EQ(gelesen.ListeTermine, fenster.planer().buch.ListeTermine);
 }

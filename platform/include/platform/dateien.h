@@ -67,6 +67,14 @@ bool DateiSchreibgeschuetzt(const QString& pfad);
 // read-only file system). root may write every folder that has the bits.
 bool OrdnerBeschreibbar(const QString& ordner);
 
+// Makes a folder and every missing folder above it, each for this user only
+// (0700); a folder that is there counts as made. The reason when a part
+// cannot be made or is no folder.
+Status OrdnerAnlegen(const QString& ordner);
+// Why a folder that is there cannot be listed (no access); ok when it can,
+// and when nothing is there at all.
+Status OrdnerLesbar(const QString& ordner);
+
 // The system calls through which files are written, flushed, renamed and locked. Tests
 // install one that fails on purpose (a full disk, a device gone during the flush,
 // a rename refused) to see the old file survive. Each returns as the system call
@@ -82,6 +90,14 @@ public:
 };
 // Installs a device (nullptr: the system's) and returns the one before.
 Datentraeger* DatentraegerSetzen(Datentraeger* d);
+
+// The lock file of a file: beside it, or beside its target when it is a link.
+QString SperrDateiVon(const QString& pfad);
+// The file name a lock file ("<name>.lock") was made for; empty for any other name.
+QString GesperrteDatei(const QString& name);
+// The file name a temporary file of a rewrite ("<name>.tmp-<pid>-<n>") was
+// made for; empty for any other name.
+QString TempDateiFuer(const QString& name);
 
 // Advisory lock on a file shared by the programs: a lock file beside it, or
 // beside its target when it is a symbolic link, so that programs reaching one

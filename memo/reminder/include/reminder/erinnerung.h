@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "common/datenordner.h"
+
 namespace kronel {
 
 class FensterSteuerelement;
@@ -45,6 +47,8 @@ public:
     bool ZeitAlarm = false;
     // The program has been told to end.
     bool Beendet = false;
+    // The data folder of the book and the archive, set at start.
+    Datenordner Daten;
 
     // The texts the window shows.
     QString Titel = QStringLiteral("Kronel, Onlineausgabe");
@@ -52,7 +56,7 @@ public:
     QString PanelDatum;
     QString PanelZeit;
 
-    // Reads DateiTermine into ListeTermine (emptying Liste and the alarm) and
+    // Reads the book into ListeTermine (emptying Liste and the alarm) and
     // rolls it over; data of a far older version ends the program.
     void TermineLaden();
     // Rolls over the copy: expired one-time records go to the archive.

@@ -1,5 +1,5 @@
 #pragma once
-// The archive viewer without its window: reading Kronel.Old under a filter into
+// The archive viewer without its window: reading the archive under a filter into
 // the listed lines, the panels of a selected line, its preview, the hand-back
 // check and the delete of a line from the archive.
 
