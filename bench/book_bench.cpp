@@ -6,12 +6,16 @@
 
 #include <sys/resource.h>
 
+#include <optional>
+
 #include "benchumgebung.h"
 #include "book/buch.h"
 #include "book/sortieren.h"
 #include "book/termindatei.h"
+#include "common/dateien.h"
 #include "common/datenpfade.h"
 #include "common/modul.h"
+#include "platform/dateien.h"
 
 using namespace kronel;
 
@@ -106,6 +110,63 @@ void BM_SpeichernMitFlush(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The check alone: the book read under its lock and compared with what this
+// planner last read or wrote, the file unchanged.
+void BM_PruefungUnveraendert(benchmark::State& state) {
+    Umgebung u(static_cast<int>(state.range(0)));
+    Dateistand stand;
+    stand.Merken(DateiLesen(u.daten.termine()).wertOder({}));
+    for (auto _ : state) {
+        const DateiSperre sperre(u.daten.termine(), 5000);
+        benchmark::DoNotOptimize(stand.FremdeFassung(u.daten.termine()));
+    }
+}
+
+// The floor of a save: the file copied to the backup and the book written,
+// each through a temporary file with its flush and rename.
+void BM_SpeichernBoden(benchmark::State& state) {
+    Umgebung u(static_cast<int>(state.range(0)));
+    const QByteArray inhalt = DateiLesen(u.daten.termine()).wertOder({});
+    for (auto _ : state) {
+        (void)DateiAtomarSchreiben(u.daten.sicherung(), DateiLesen(u.daten.termine()).wertOder({}));
+        (void)DateiAtomarSchreiben(u.daten.termine(), inhalt, u.daten.termineNeu());
+    }
+}
+
+// A save of a freshly loaded book; with a second argument, another program
+// saved a version in which that many records differ meanwhile, which the save
+// takes in.
+void BM_SpeichernMitAbgleich(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Umgebung u(n);
+    const QByteArray eigenes = DateiLesen(u.daten.termine()).wertOder({});
+    QStringList fremd = Buch(n, u.uhr.heute());
+    QRandomGenerator zufall(13);
+    for (int i = 0; i < state.range(1); ++i) {
+        fremd[zufall.bounded(n)] += QStringLiteral(" geändert");
+    }
+    const QByteArray fremdText = TermindateiText(fremd, modul().VersionText);
+    std::optional<Terminbuch> buch;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(u.daten.termine());
+        QFile f(u.daten.termine());
+        f.open(QIODevice::WriteOnly);
+        f.write(eigenes);
+        f.close();
+        buch.emplace();
+        buch->TermineLaden(u.daten);
+        if (state.range(1) > 0) {
+            QFile::remove(u.daten.termine());
+            QFile g(u.daten.termine());
+            g.open(QIODevice::WriteOnly);
+            g.write(fremdText);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(buch->TermineSpeichern());
+    }
+}
+
 }  // namespace
 
 void Groessen(benchmark::internal::Benchmark* b) {
@@ -118,5 +179,11 @@ void Groessen(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Laden)->Apply(Groessen)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_SpeichernOhneFlush)->Apply(Groessen)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_SpeichernMitFlush)->Apply(Groessen);
+BENCHMARK(BM_PruefungUnveraendert)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeichernBoden)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeichernMitAbgleich)
+    ->Args({100000, 0})
+    ->Args({100000, 100})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

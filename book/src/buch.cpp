@@ -4,9 +4,12 @@
 
 #include "book/abgelaufene.h"
 #include "book/sortieren.h"
+#include "book/termin.h"
 #include "book/termindatei.h"
+#include "book/zusammenfuehren.h"
 #include "common/dateien.h"
 #include "common/datenpfade.h"
+#include "common/dreiwege.h"
 #include "common/einstellungen.h"
 #include "common/fehlermeldung.h"
 #include "common/modul.h"
@@ -375,6 +378,8 @@ LadeErgebnis Terminbuch::TermineLaden(const Datenordner& daten) {
     } else if (!vorhanden) {
         stand_.Fehlt();
     }
+    // The load rolls the records over today.
+    basisTage_ = {uhr().heute()};
     if (lauf.abgebrochen()) {
         ergebnis.abgebrochen = true;
         return ergebnis;
@@ -533,7 +538,8 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
         return Speicherung::Fehlgeschlagen;
     }
     const QString pfad = daten_.termine();
-    if (anlass == Speicheranlass::Ende && Ungespeichert == 0) {
+    const bool ende = anlass != Speicheranlass::Befehl;
+    if (ende && Ungespeichert == 0) {
         // Nothing here that the file lacks: another program's save stays, and
         // the roll-over comes again at the next load.
         const auto fremd = stand_.FremdeFassung(pfad);
@@ -542,10 +548,11 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
         }
     }
     speichert_ = true;
-    struct Ende {
+    struct Freigabe {
         bool& b;
-        ~Ende() { b = false; }
-    } ende{speichert_};
+        ~Freigabe() { b = false; }
+    } freigabe{speichert_};
+    LetzterAbgleich.reset();
     SanduhrZeiger sanduhr;
     SchrittLaeufer lauf(
         Melder(QStringLiteral("Es ist ein Fehler beim Speichern der Termine aufgetreten.")),
@@ -564,6 +571,11 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     if (BeendenVerlangt) {
         return Speicherung::Beenden;
     }
+    // The base as this book's records were rolled over: today too now.
+    const QDate heute = uhr().heute();
+    if (!basisTage_.contains(heute)) {
+        basisTage_.append(heute);
+    }
     fenster_->StatusZeigen(QStringLiteral("Termine speichern..."));
     if (!lauf([&] { return OriginalBewahren(pfad); })) {
         return fehlgeschlagen();
@@ -573,20 +585,51 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     // Under the lock no box: it would hold another planner's save. The notes
     // come once the lock is free, the report of a failed step too.
     bool geschrieben = false;
-    QStringList bewahrt;
+    GemeinsamErgebnis e;
+    Status abgleichRollover;
     const QByteArray text = TermindateiText(ListeTermine, modul().VersionText);
+    Schreibweise weise;
+    weise.tempPfad = daten_.termineNeu();
+    // A backup that cannot be made lets the save go on without a fresh one.
+    weise.davor = [&](const QByteArray& vorher) {
+        (void)DateiAtomarSchreiben(daten_.sicherung(), vorher);
+    };
+    weise.zusammenfuehren = [&](const QByteArray& fremd) -> std::optional<QByteArray> {
+        std::optional<Buchabgleich> a =
+            TermineAbgleichen(stand_.Inhalt(), basisTage_, text, fremd, heute);
+        if (!a) {
+            return std::nullopt;
+        }
+        return AbgleichUebernehmen(std::move(*a), text, abgleichRollover);
+    };
     lauf([&]() -> Status {
-        // A backup that cannot be made lets the save go on without a fresh one.
-        Status s = GemeinsamSchreiben(pfad, text, stand_, bewahrt, daten_.termineNeu(),
-                                      [&] { (void)SicherungAnlegen(pfad, 1); });
-        geschrieben = s.ok();
-        return s;
+        e = GemeinsamSchreiben(pfad, text, stand_, weise);
+        geschrieben = e.status.ok();
+        return e.status;
     });
+    if (e.zusammengefuehrt) {
+        // The other version is the base now, rolled over today as the book was.
+        basisTage_ = {heute};
+        // The list changed under the selection: the same record again.
+        ZeileWaehlen(TerminIndex);
+    }
+    if (geschrieben) {
+        basisTage_.clear();
+    }
     // At a signal's end the notes go to the log.
-    for (const QString& ziel : bewahrt) {
+    for (const QString& ziel : e.bewahrt) {
         Hinweis(FremdeFassungText(pfad, ziel, geschrieben), Box::Information);
     }
+    if (!abgleichRollover) {
+        // Reported once the lock is free: Retry rolls the whole book over again.
+        lauf([&, erst = abgleichRollover]() mutable {
+            return std::exchange(erst, Status()).ok() ? AbgelaufeneVerarbeiten() : erst;
+        });
+    }
     if (!geschrieben) {
+        if (e.gesperrt && anlass == Speicheranlass::EndeOhneFrage) {
+            OhneSperreBewahren(pfad, text);
+        }
         return fehlgeschlagen();
     }
     Ungespeichert = 0;
@@ -603,8 +646,91 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
                                    "Änderung daher erst bei ihrem nächsten Start."),
                 Box::Ausrufezeichen);
     }
-    fenster_->StatusZeigen(kBereit);
+    fenster_->StatusZeigen(LetzterAbgleich ? AbgleichText(*LetzterAbgleich) : kBereit);
     return Speicherung::Gespeichert;
+}
+
+std::optional<QByteArray> Terminbuch::AbgleichUebernehmen(Buchabgleich&& a, const QByteArray& text,
+                                                          Status& rollover) {
+    // The records as this save's file writes them, one line each.
+    const Zeilenliste zeilen = ZeilenVon(text);
+    if (zeilen.size() != static_cast<size_t>(ListeTermine.size()) + 1) {
+        return std::nullopt;
+    }
+    // The book is rolled over and in date order already: what the other
+    // program deleted leaves it, and what it added goes through the roll-over
+    // and into its place in the date order, as a save would put it there.
+    AbgelaufenRegeln regeln;
+    regeln.archivieren = !modul().NurLesen;
+    regeln.archiv = daten_.archiv();
+    const AbgelaufenErgebnis abgelaufen = AbgelaufeneFortschreiben(a.dazu, uhr().heute(), regeln);
+    rollover = abgelaufen.defekte.empty() ? Status() : Status(DefekteFehler(abgelaufen));
+    QStringList dazu;
+    for (const qsizetype i : DatumsReihenfolge(a.dazu)) {
+        dazu.append(a.dazu[i]);
+    }
+
+    // Both lists in date order: each new record goes behind the records it
+    // does not sort before, the records that leave the book aside.
+    const bool imTakt = ListeAnzeige.size() == ListeTermine.size();
+    QByteArray neu = zeilen.front().toByteArray() + "\r\n";
+    neu.reserve(text.size() + 128 * dazu.size());
+    QStringList termine;
+    QStringList anzeige;
+    termine.reserve(ListeTermine.size() + dazu.size());
+    anzeige.reserve(termine.capacity());
+    qsizetype aktuell = -1;
+    qsizetype naechster = 0;
+    auto alteBis = [&](qsizetype stelle) {
+        for (; naechster < stelle; ++naechster) {
+            if (naechster == TerminIndex) {
+                aktuell = termine.size();
+            }
+            if (!a.meinBleibt[static_cast<size_t>(naechster)]) {
+                continue;
+            }
+            termine.append(std::move(ListeTermine[naechster]));
+            anzeige.append(imTakt ? std::move(ListeAnzeige[naechster])
+                                  : Anzeigezeile(termine.constLast()));
+            neu += zeilen[static_cast<size_t>(naechster) + 1];
+            neu += "\r\n";
+        }
+    };
+    std::vector<qsizetype> stellen;
+    for (const QString& t : dazu) {
+        stellen.push_back(DatumsStelle(ListeTermine, t));
+    }
+    for (qsizetype n = 0; n < dazu.size(); ++n) {
+        const QString& t = dazu[n];
+        alteBis(stellen[static_cast<size_t>(n)]);
+        termine.append(t);
+        anzeige.append(Anzeigezeile(t));
+        neu += NachCp1252(t) + "\r\n";
+    }
+    alteBis(ListeTermine.size());
+    ListeTermine = std::move(termine);
+    ListeAnzeige = std::move(anzeige);
+    // The current record stays current; where the other program deleted it,
+    // the one that took its place.
+    TerminIndex = std::clamp(aktuell, qsizetype{0}, ListeTermine.size() - 1);
+    a.dazu.clear();
+    a.meinBleibt.clear();
+    LetzterAbgleich = std::move(a);
+    ListenPruefen();
+    return neu;
+}
+
+void Terminbuch::OhneSperreBewahren(const QString& pfad, const QByteArray& text) {
+    // Nobody can be asked and the book stays locked: what was typed is kept
+    // beside it, never over a file, and the log says where.
+    const Ergebnis<QString> ziel = FassungBewahren(pfad, text);
+    if (ziel) {
+        Hinweis(QStringLiteral("Ein anderes Programm hält »") + pfad +
+                    QStringLiteral("« gesperrt. Was dieses Programm speichern wollte, bleibt als "
+                                   "»") +
+                    *ziel + QStringLiteral("« erhalten."),
+                Box::Ausrufezeichen);
+    }
 }
 
 }  // namespace kronel

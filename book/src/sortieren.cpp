@@ -77,6 +77,19 @@ std::vector<qsizetype> DatumsReihenfolge(const QStringList& termine) {
     return reihe;
 }
 
+qsizetype DatumsStelle(const QStringList& geordnet, const QString& termin) {
+    const int schluessel = ZiffernSchluessel(termin);
+    const auto stelle = std::upper_bound(geordnet.begin(), geordnet.end(), termin,
+                                         [&](const QString& neu, const QString& t) {
+                                             const int s = ZiffernSchluessel(t);
+                                             if (schluessel >= 0 && s >= 0 && schluessel != s) {
+                                                 return schluessel < s;
+                                             }
+                                             return DeutschVergleichen(neu, t) < 0;
+                                         });
+    return stelle - geordnet.begin();
+}
+
 std::vector<qsizetype> MeldungsReihenfolge(const QStringList& termine) {
     QStringList schluessel;
     schluessel.reserve(termine.size());

@@ -1,5 +1,7 @@
 #include "book/termindatei.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -350,6 +352,63 @@ Dateiinhalt TermindateiLesen(const QByteArray& inhalt) {
     ZeilenDurchgehen(QByteArrayView(inhalt), LetztesZeilenende::SchliesstZeile,
                      [&](QByteArrayView z, QByteArrayView) { zeile(Zeile(z)); });
     return d;
+}
+
+namespace {
+
+// The date key at the start of a line of plain ASCII, read by hand.
+bool SchluesselGueltig(QByteArrayView z) {
+    int wert[3] = {};
+    constexpr int kStellen[3] = {4, 2, 2};
+    qsizetype i = 0;
+    for (int teil = 0; teil < 3; ++teil) {
+        for (int k = 0; k < kStellen[teil]; ++k, ++i) {
+            if (z[i] < '0' || z[i] > '9') {
+                return false;
+            }
+            wert[teil] = wert[teil] * 10 + (z[i] - '0');
+        }
+    }
+    return wert[0] >= 100 && QDate::isValid(wert[0], wert[1], wert[2]);
+}
+
+}  // namespace
+
+std::optional<Zeilenliste> GanzeTerminzeilen(QByteArrayView inhalt) {
+    Zeilenliste zeilen;
+    bool kopf = true;
+    bool ganz = true;
+    ZeilenDurchgehen(inhalt, LetztesZeilenende::SchliesstZeile,
+                     [&](QByteArrayView z, QByteArrayView) {
+                         if (!ganz) {
+                             return;
+                         }
+                         if (kopf) {
+                             kopf = false;
+                             const QString k = KopfLesen(Zeile(z));
+                             ganz = k.startsWith(QLatin1String("..")) &&
+                                    DateiartVon(VersionsZehntel(k)) == Dateiart::Aktuell &&
+                                    NachDemKopf(k).isEmpty();
+                             return;
+                         }
+                         // Fixed fields of plain ASCII and a message behind them: as many
+                         // characters as bytes there, whatever the message holds.
+                         const QByteArrayView fest = z.first(std::min(z.size(), FesteFelderLaenge));
+                         const bool ascii = std::all_of(fest.begin(), fest.end(), [](char c) {
+                             return static_cast<unsigned char>(c) < 0x80;
+                         });
+                         ganz = ascii ? z.size() >= Spalte::Meldung && SchluesselGueltig(z)
+                                      : ZeileVollstaendig(Zeile(z).text());
+                         zeilen.push_back(z);
+                     });
+    if (kopf || !ganz) {
+        return std::nullopt;
+    }
+    return zeilen;
+}
+
+QString TerminzeileLesen(QByteArrayView zeile) {
+    return Zeile(zeile).text();
 }
 
 QByteArray TermindateiText(const QStringList& termine, const QString& versionText) {

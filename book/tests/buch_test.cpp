@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "book/buch.h"
+#include "book/termindatei.h"
 #include "common/einstellungen.h"
 #include "common/modul.h"
 #include "platform/dienste.h"
@@ -587,71 +588,100 @@ TEST_F(Buch, VerweigerteDateienWerdenNieUeberschrieben) {
     EXPECT_EQ(QFileInfo(plD).size(), kLeseGrenze + 1);
 }
 
-// Two planners on one data folder, the file not there at first: a save that
-// finds the file changed by the other (also within the same second) keeps that
-// version and names it; every appointment is in the file or a kept one.
-TEST_F(Buch, ZweiPlanerVerlierenKeinenTermin) {
-    Terminbuch bernd;
+// Two planners on one data folder, the file not there at first: each save
+// takes in what the other saved, also within the same second; no version is
+// kept beside the book and nobody gets a box.
+TEST_F(Buch, ZweiPlanerNehmenEinanderAuf) {
+    AufnahmeFenster berndsFenster;
+    Terminbuch bernd(&berndsFenster);
     buch.TermineLaden(Daten());
     bernd.TermineLaden(Daten());
+    auto hat = [](const Terminbuch& b, const char* text) {
+        return b.ListeAnzeige.filter(QString::fromUtf8(text)).size() == 1;
+    };
     ASSERT_EQ(Anlegen(buch, QStringLiteral("Anna eins")), Speicherung::Gespeichert);
-    EXPECT_TRUE(Gesichert().isEmpty());  // nobody else wrote: nothing kept, nothing said
-    EXPECT_TRUE(umgebung.meldungen.boxen.empty());
+    EXPECT_FALSE(buch.LetzterAbgleich);  // nobody else wrote
     ASSERT_EQ(Anlegen(bernd, QStringLiteral("Bernd eins")), Speicherung::Gespeichert);
+    EXPECT_TRUE(hat(bernd, "Anna eins") && hat(bernd, "Bernd eins"));
+    ASSERT_TRUE(bernd.LetzterAbgleich);
+    EXPECT_EQ(berndsFenster.status.constLast(),
+              QStringLiteral("Gespeichert; von einem anderen Programm übernommen: 1 Termin, "
+                             "entfernt: 0 Termine"));
     ASSERT_EQ(Anlegen(buch, QStringLiteral("Anna zwei")), Speicherung::Gespeichert);
-    ASSERT_EQ(Gesichert(), QStringList({QStringLiteral("Kronel.PlD.20261209-093000"),
-                                        QStringLiteral("Kronel.PlD.20261209-093000-2")}));
-    EXPECT_TRUE(Datei(Gesichert()[0]).contains("Anna eins"));
-    EXPECT_TRUE(Datei(Gesichert()[1]).contains("Bernd eins"));
-    ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(umgebung.meldungen.boxen[i].stil, Box::OK + Box::Information);
-        EXPECT_TRUE(Boxtexte()[i].contains(umgebung.daten() + QLatin1Char('/') + Gesichert()[i]));
+    for (const char* t : {"Anna eins", "Anna zwei", "Bernd eins"}) {
+        EXPECT_TRUE(hat(buch, t)) << t;
+        EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")).count(t), 1) << t;
     }
-    // Both end. Anna's end finds her own file; Bernd, with nothing unsaved,
-    // leaves it as it is.
+    EXPECT_EQ(buch.ListeTermine.size(), 3);
+    EXPECT_EQ(buch.ListeAnzeige.size(), buch.ListeTermine.size());
+    EXPECT_TRUE(Gesichert().isEmpty());
+    EXPECT_TRUE(umgebung.meldungen.boxen.empty());
+    // Bernd, with nothing unsaved, ends without writing; a save of his takes
+    // in Anna's second.
     const QByteArray annas = Datei(QStringLiteral("Kronel.PlD"));
-    EXPECT_EQ(buch.TermineSpeichern(Speicheranlass::Ende), Speicherung::Gespeichert);
     EXPECT_EQ(bernd.TermineSpeichern(Speicheranlass::Ende), Speicherung::Belassen);
     EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")), annas);
-    EXPECT_TRUE(annas.contains("Anna eins") && annas.contains("Anna zwei"));
-    EXPECT_EQ(Gesichert().size(), 2);
-    EXPECT_EQ(umgebung.meldungen.boxen.size(), 2u);
+    ASSERT_EQ(bernd.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_TRUE(hat(bernd, "Anna zwei"));
+    EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")), annas);
+    // An ordinary save writes what it wrote before, byte for byte.
+    ASSERT_EQ(bernd.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")), annas);
+    EXPECT_FALSE(bernd.LetzterAbgleich);
 }
 
-// The note of Bernd's save comes once his version is written and the book's
-// lock is free again: Anna, saving while it is up, keeps his version in turn.
-TEST_F(Buch, FremdeFassungWirdNachDemSchreibenGemeldet) {
-    Terminbuch bernd;
+// What a save takes in goes into its place in the date order; the current
+// record stays current, and the file holds the book as it is now.
+TEST_F(Buch, UebernommenesInDerDatumsfolge) {
+    AufnahmeFenster berndsFenster;
+    Terminbuch bernd(&berndsFenster);
+    umgebung.schreiben(plD, "..Kronelin 8.010090\r\n20261230-   -   -         -   Alle   Ende\r\n");
     buch.TermineLaden(Daten());
     bernd.TermineLaden(Daten());
-    ASSERT_EQ(Anlegen(buch, QStringLiteral("Anna eins")), Speicherung::Gespeichert);
-    QByteArray beiDerBox;
-    umgebung.meldungen.beiBox = [&] {
-        if (beiDerBox.isEmpty()) {
-            beiDerBox = Datei(QStringLiteral("Kronel.PlD"));
-            EXPECT_TRUE(DateiSperre(plD, 0).gesperrt());
-            EXPECT_EQ(Anlegen(buch, QStringLiteral("Anna zwei")), Speicherung::Gespeichert);
-        }
-    };
-    ASSERT_EQ(Anlegen(bernd, QStringLiteral("Bernd eins")), Speicherung::Gespeichert);
-    EXPECT_TRUE(beiDerBox.contains("Bernd eins"));
-    for (const char* t : {"Anna eins", "Anna zwei", "Bernd eins"}) {
-        EXPECT_TRUE(Alles().contains(t)) << t;
+    for (const char* datum : {"20.12.2026", "28.12.2026", "24.12.2026"}) {
+        bernd.TerminAnlegen(QString::fromLatin1(datum), {}, {}, {}, {}, {},
+                            QStringLiteral("Bernd ") + QString::fromLatin1(datum));
     }
+    ASSERT_EQ(bernd.TermineSpeichern(), Speicherung::Gespeichert);
+    buch.TerminAnlegen(QStringLiteral("22.12.2026"), {}, {}, {}, {}, {}, QStringLiteral("Anna 1"));
+    buch.TerminAnlegen(QStringLiteral("26.12.2026"), {}, {}, {}, {}, {}, QStringLiteral("Anna 2"));
+    buch.ZeileWaehlen(buch.ListeTermine.indexOf(
+        buch.ListeTermine.filter(QStringLiteral("20261222")).constFirst()));
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    QStringList daten;
+    for (const QString& t : buch.ListeTermine) {
+        daten.append(t.left(8));
+    }
+    EXPECT_EQ(daten, (QStringList{QStringLiteral("20261220"), QStringLiteral("20261222"),
+                                  QStringLiteral("20261224"), QStringLiteral("20261226"),
+                                  QStringLiteral("20261228"), QStringLiteral("20261230")}));
+    EXPECT_EQ(buch.TerminIndex, 1);
+    EXPECT_EQ(buch.ListIndex, 1);
+    EXPECT_EQ(buch.ListeAnzeige.size(), buch.ListeTermine.size());
+    EXPECT_TRUE(buch.ListeAnzeige[2].endsWith(QStringLiteral("Bernd 24.12.2026")));
+    EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")),
+              TermindateiText(buch.ListeTermine, modul().VersionText));
 }
 
 // Another program saves during this save's event pump, and the write then
-// fails: the other version is kept all the same, and the note, after the
-// save's report, names it without saying the book holds this save.
+// fails: its records are in this book all the same. A version that does not
+// read as a book is kept instead, and the note, after the save's report,
+// names it without saying the book holds this save.
 TEST_F(Buch, FremdeFassungBeiMisslungenemSchreiben) {
     buch.TermineLaden(Daten());
-    const QByteArray bernd =
-        "..Kronelin 8.010090\r\n20261224-   -   -         -   Alle   Bernd\r\n";
+    QByteArray bernd = "..Kronelin 8.010090\r\n20261224-   -   -         -   Alle   Bernd\r\n";
     fenster.beimPumpen = [&] { umgebung.schreiben(plD, bernd); };
     umgebung.datentraeger.umbenennenScheitert = true;
     umgebung.meldungen.antworten({Antwort::Abbruch});
     EXPECT_EQ(Anlegen(buch, QStringLiteral("Anna")), Speicherung::Fehlgeschlagen);
+    EXPECT_EQ(buch.ListeAnzeige.filter(QStringLiteral(": Bernd")).size(), 1);
+    EXPECT_TRUE(Gesichert().isEmpty());
+    ASSERT_EQ(Boxtexte().size(), 1);
+
+    bernd = "Notizen, keine Termine\r\n";
+    umgebung.meldungen.boxen.clear();
+    umgebung.meldungen.antworten({Antwort::Abbruch});
+    EXPECT_EQ(Anlegen(buch, QStringLiteral("Anna zwei")), Speicherung::Fehlgeschlagen);
     ASSERT_EQ(Gesichert().size(), 1);
     EXPECT_EQ(Datei(Gesichert()[0]), bernd);
     ASSERT_EQ(Boxtexte().size(), 2);
@@ -675,8 +705,8 @@ TEST_F(Buch, GesperrtesBuchWirdGemeldet) {
 }
 
 // Two planners in two processes save again and again at once, with the one
-// temporary file name: no save fails, every version is whole, and the last of
-// each is in the book or kept beside it.
+// temporary file name: no save fails, every version is whole, and the book
+// ends with every record of both, each once, nothing kept beside it.
 TEST_F(Buch, ZweiProzesseSpeichernZugleich) {
     buch.TermineLaden(Daten());  // before either saves: each process gets a copy
     pid_t kinder[2];
@@ -696,14 +726,12 @@ TEST_F(Buch, ZweiProzesseSpeichernZugleich) {
         EXPECT_EQ(::waitpid(pid, &status, 0), pid);
         EXPECT_EQ(status, 0);
     }
-    const QStringList dateien = Gesichert() << QStringLiteral("Kronel.PlD");
-    for (const QString& name : dateien) {
-        const QByteArray d = Datei(name);
-        const char wer = d.contains("A0\r\n") ? 'A' : 'B';
-        EXPECT_TRUE(d.startsWith("..Kronelin") && d.endsWith("\r\n")) << qPrintable(name);
-        for (qsizetype i = 0; i < d.count('\n') - 1; ++i) {
-            EXPECT_TRUE(d.contains(wer + QByteArray::number(i) + "\r\n")) << qPrintable(name);
+    EXPECT_TRUE(Gesichert().isEmpty());
+    const QByteArray d = Datei(QStringLiteral("Kronel.PlD"));
+    EXPECT_TRUE(d.startsWith("..Kronelin") && d.endsWith("\r\n"));
+    for (const char wer : {'A', 'B'}) {
+        for (int i = 0; i < 40; ++i) {
+            EXPECT_EQ(d.count("   " + (wer + QByteArray::number(i)) + "\r\n"), 1) << wer << i;
         }
     }
-    EXPECT_TRUE(Alles().contains("A39\r\n") && Alles().contains("B39\r\n"));
 }

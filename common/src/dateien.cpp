@@ -1,6 +1,5 @@
 #include "common/dateien.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -96,45 +95,59 @@ QString SicherungsPfad(const QString& pfad) {
     return PfadAufloesen(DateiTeil(pfad, 0) + DateiTeil(pfad, 1) + QStringLiteral(".BAK"));
 }
 
-namespace {
-
-QByteArray Pruefsumme(const QByteArray& inhalt) {
-    return QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256);
-}
-
-}  // namespace
-
 void Dateistand::Merken(const QByteArray& inhalt) {
     art_ = Art::Inhalt;
-    pruefsumme_ = Pruefsumme(inhalt);
+    inhalt_ = inhalt;
 }
 
 void Dateistand::Fehlt() {
     art_ = Art::Fehlt;
-    pruefsumme_.clear();
+    inhalt_.clear();
 }
 
 void Dateistand::Vergessen() {
     art_ = Art::Unbekannt;
-    pruefsumme_.clear();
+    inhalt_.clear();
+}
+
+const QByteArray* Dateistand::Inhalt() const {
+    return art_ == Art::Inhalt ? &inhalt_ : nullptr;
+}
+
+namespace {
+
+// The bytes of a file, nothing when it is not there.
+Ergebnis<std::optional<QByteArray>> JetztLesen(const QString& pfad) {
+    Ergebnis<QByteArray> jetzt = DateiLesen(pfad);
+    if (!jetzt) {
+        const int nr = jetzt.fehler().nummer;
+        if (nr == FehlerNr::DateiNichtGefunden || nr == FehlerNr::PfadNichtGefunden) {
+            return std::optional<QByteArray>();
+        }
+        return jetzt.fehler();
+    }
+    return std::optional<QByteArray>(std::move(jetzt.wert()));
+}
+
+}  // namespace
+
+std::optional<QByteArray> Dateistand::FremdeFassung(const std::optional<QByteArray>& jetzt) const {
+    // Gone, or never known: nothing to keep.
+    if (art_ == Art::Unbekannt || !jetzt || (art_ == Art::Inhalt && *jetzt == inhalt_)) {
+        return std::nullopt;
+    }
+    return jetzt;
 }
 
 Ergebnis<std::optional<QByteArray>> Dateistand::FremdeFassung(const QString& pfad) const {
     if (art_ == Art::Unbekannt) {
         return std::optional<QByteArray>();
     }
-    Ergebnis<QByteArray> jetzt = DateiLesen(pfad);
+    auto jetzt = JetztLesen(pfad);
     if (!jetzt) {
-        const int nr = jetzt.fehler().nummer;
-        if (nr == FehlerNr::DateiNichtGefunden || nr == FehlerNr::PfadNichtGefunden) {
-            return std::optional<QByteArray>();  // gone: nothing to keep
-        }
         return jetzt.fehler();
     }
-    if (art_ == Art::Inhalt && Pruefsumme(jetzt.wert()) == pruefsumme_) {
-        return std::optional<QByteArray>();
-    }
-    return std::optional<QByteArray>(std::move(jetzt.wert()));
+    return FremdeFassung(*jetzt);
 }
 
 Ergebnis<QString> FassungBewahren(const QString& pfad, const QByteArray& inhalt) {
@@ -162,36 +175,49 @@ QString BewahrteFassungVon(const QString& name) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-Status GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt, Dateistand& stand,
-                          QStringList& bewahrt, const QString& tempPfad,
-                          const std::function<void()>& davor) {
+GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt,
+                                     Dateistand& stand, const Schreibweise& weise) {
     // Long enough for another planner's save of a large book to end.
     constexpr int kWartenMs = 5000;
+    GemeinsamErgebnis e;
     const DateiSperre sperre(pfad, kWartenMs);
     if (!sperre.gesperrt()) {
-        return sperre.grund();
+        e.status = sperre.grund();
+        e.gesperrt = true;
+        return e;
     }
-    const auto fremd = stand.FremdeFassung(pfad);
-    if (!fremd) {
-        return fremd.fehler();
+    auto jetzt = JetztLesen(pfad);
+    if (!jetzt) {
+        e.status = jetzt.fehler();
+        return e;
     }
-    if (fremd.wert()) {
-        const Ergebnis<QString> ziel = FassungBewahren(pfad, *fremd.wert());
-        if (!ziel) {
-            return ziel.fehler();
+    QByteArray schreiben = inhalt;
+    if (const std::optional<QByteArray> fremd = stand.FremdeFassung(*jetzt)) {
+        std::optional<QByteArray> beide =
+            weise.zusammenfuehren ? weise.zusammenfuehren(*fremd) : std::nullopt;
+        if (beide) {
+            schreiben = std::move(*beide);
+            e.zusammengefuehrt = true;
+        } else {
+            const Ergebnis<QString> ziel = FassungBewahren(pfad, *fremd);
+            if (!ziel) {
+                e.status = ziel.fehler();
+                return e;
+            }
+            e.bewahrt.append(*ziel);
         }
-        bewahrt.append(*ziel);
         // Seen now: a write that fails after this does not keep it a second time.
-        stand.Merken(*fremd.wert());
+        stand.Merken(*fremd);
     }
-    if (davor) {
-        davor();
+    if (weise.davor && *jetzt) {
+        weise.davor(**jetzt);
     }
-    if (Status s = DateiAtomarSchreiben(pfad, inhalt, tempPfad); !s) {
-        return s;
+    if (Status s = DateiAtomarSchreiben(pfad, schreiben, weise.tempPfad); !s) {
+        e.status = s;
+        return e;
     }
-    stand.Merken(inhalt);
-    return {};
+    stand.Merken(schreiben);
+    return e;
 }
 
 QString FremdeFassungText(const QString& pfad, const QString& ziel, bool geschrieben) {
@@ -199,15 +225,14 @@ QString FremdeFassungText(const QString& pfad, const QString& ziel, bool geschri
                    QStringLiteral(
                        "« gespeichert, nachdem dieses Programm die Datei gelesen oder "
                        "zuletzt gespeichert hatte. Was das andere Programm gespeichert hat, "
+                       "lässt sich nicht als Ganzes lesen und daher nicht übernehmen; es "
                        "bleibt als »") +
                    ziel + QStringLiteral("« erhalten");
     if (!geschrieben) {
         return text + QLatin1Char('.');
     }
     return text + QStringLiteral("; »") + pfad +
-           QStringLiteral(
-               "« enthält jetzt, was dieses Programm gespeichert hat.\r\n\r\nDie "
-               "beiden Fassungen werden nicht zusammengeführt.");
+           QStringLiteral("« enthält jetzt, was dieses Programm gespeichert hat.");
 }
 
 }  // namespace kronel

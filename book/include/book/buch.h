@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "book/termin.h"
+#include "book/zusammenfuehren.h"
 #include "common/dateien.h"
 #include "common/datenordner.h"
 #include "platform/fehler.h"
@@ -49,10 +50,11 @@ enum class Speicherung {
     Belassen,        // an end with nothing unsaved left another program's file
 };
 
-// Why the book is saved: a command, or the end of the program (closing,
-// session end, signal), which does not write over another program's save
-// when nothing here is unsaved.
-enum class Speicheranlass { Befehl, Ende };
+// Why the book is saved: a command, or the end of the program, which does not
+// write over another program's save when nothing here is unsaved. At an end
+// that cannot ask (the session's end, a signal) a book another program keeps
+// locked is kept beside it instead.
+enum class Speicheranlass { Befehl, Ende, EndeOhneFrage };
 
 class Terminbuch {
 public:
@@ -72,6 +74,8 @@ public:
     QString UndoAnzeige;
     // The program is to end (No to the DOS question, Cancel in the check).
     bool BeendenVerlangt = false;
+    // What the last save took in of another program's version, if it did.
+    std::optional<Buchabgleich> LetzterAbgleich;
     // The last load did not take every line of the file: its original is kept
     // once before the first save, under BewahrtesOriginal.
     bool Unvollstaendig = false;
@@ -136,14 +140,21 @@ public:
     // Rolls over, backs up and rewrites the book; sets OLneu. A data file
     // the load refused is not written: the reason is shown, nothing changes.
     // The check, backup and write run under the book's lock, which other
-    // planners' saves take too: a file another program changed since this
-    // book read or wrote it is kept whole beside it first, and the user told
-    // where once the lock is free; at the end, with nothing unsaved, it is
-    // left as it is.
+    // planners' saves take too: the records of a file another program saved
+    // since this book read or wrote it are merged in (LetzterAbgleich, the
+    // status line); one that does not read as a book is kept whole beside it,
+    // and the user told where once the lock is free. At the end, with nothing
+    // unsaved, another program's file is left as it is.
     Speicherung TermineSpeichern(Speicheranlass anlass = Speicheranlass::Befehl);
 
 private:
     Status OriginalBewahren(const QString& pfad);
+    // Puts what a save took in of another version into the book: the file to
+    // write, made from text (this save's file); rollover: the failure of the
+    // roll-over of the records taken in.
+    std::optional<QByteArray> AbgleichUebernehmen(Buchabgleich&& a, const QByteArray& text,
+                                                  Status& rollover);
+    void OhneSperreBewahren(const QString& pfad, const QByteArray& text);
     void Umordnen(const QString& status,
                   const std::function<std::vector<qsizetype>(const QStringList&)>& ordnung,
                   const std::function<QStringView(const QString&)>& marke);
@@ -154,8 +165,11 @@ private:
     QString bewahrenQuelle_;  // the file to keep before the first save
     // Why the load refused the data file (its kind or size), or nothing.
     std::optional<Fehler> verweigert_;
-    // The data file as this book last read or wrote it.
+    // The data file as this book last read or wrote it: the base of a merge.
     Dateistand stand_;
+    // The days this book's records were rolled over on since (the load, saves
+    // that did not write): the base is brought to today the same way.
+    QList<QDate> basisTage_;
 };
 
 }  // namespace kronel

@@ -11,6 +11,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "common/dreiwege.h"
 
 namespace kronel {
 
@@ -65,6 +68,15 @@ QString GeklebterTermin(const QString& kopf);
 
 // Lines end with CR LF, LF or CR; a last line end gives no empty last line.
 Dateiinhalt TermindateiLesen(const QByteArray& inhalt);
+
+// The record lines of a data file as they are written, views into its bytes,
+// when it reads whole as a book of the current layout: a header alone on its
+// line, every further line a record as it stands (nothing padded, no empty
+// line). None for anything else: a foreign file, an old layout.
+std::optional<Zeilenliste> GanzeTerminzeilen(QByteArrayView inhalt);
+// One record line of a file as a load reads it (UTF-8 where it is, else
+// Windows-1252).
+QString TerminzeileLesen(QByteArrayView zeile);
 
 // A data file taken in pieces: its records one after the other, checked as
 // TermindateiLesen checks them, without a list of them all, for a reader that

@@ -43,8 +43,9 @@ QString DateiSuchen(const QString& dateiname);
 
 // What this program last read or wrote of a file other programs write too, so
 // that a save sees whether another program changed it since. The bytes are
-// compared (by a SHA-256 hash), not the time stamp: two writes within one tick
-// of the clock are told apart.
+// kept and compared, not a time stamp, size or inode: a write of another
+// program within one tick of the clock, an inode number used again or a share
+// that keeps whole seconds would let a change through unseen.
 class Dateistand {
 public:
     // The file holds these bytes now: this program read or wrote them.
@@ -54,14 +55,18 @@ public:
     // This program does not know what the file held (it could not read it):
     // no change is seen.
     void Vergessen();
+    // The bytes this program last read or wrote; nothing unless it knows them.
+    const QByteArray* Inhalt() const;
     // The bytes in the file now when another program changed it since, nothing
     // when it is unchanged, gone or unknown; a failure when it cannot be read.
     Ergebnis<std::optional<QByteArray>> FremdeFassung(const QString& pfad) const;
+    // The same for bytes already read (nothing: no file there).
+    std::optional<QByteArray> FremdeFassung(const std::optional<QByteArray>& jetzt) const;
 
 private:
     enum class Art { Unbekannt, Fehlt, Inhalt };
     Art art_ = Art::Unbekannt;
-    QByteArray pruefsumme_;
+    QByteArray inhalt_;
 };
 
 // Keeps bytes of a file beside it as "<pfad>.<yyyymmdd-hhmmss>" (by the clock
@@ -72,16 +77,38 @@ Ergebnis<QString> FassungBewahren(const QString& pfad, const QByteArray& inhalt)
 // maybe with "-<n>") belongs to; empty for any other name.
 QString BewahrteFassungVon(const QString& name);
 
+// How GemeinsamSchreiben goes about one write.
+struct Schreibweise {
+    // The temporary file of the write, where the file has one of its own.
+    QString tempPfad;
+    // Runs under the lock before the write with the bytes in the file now,
+    // when there is one (a backup).
+    std::function<void(const QByteArray& vorher)> davor;
+    // The version another program saved since this one read or wrote the file:
+    // the bytes to write in place of this program's own (both merged), or
+    // nothing when that version cannot be merged.
+    std::function<std::optional<QByteArray>(const QByteArray& fremd)> zusammenfuehren;
+};
+
+struct GemeinsamErgebnis {
+    Status status;
+    // Another program held the lock the whole wait: nothing was written.
+    bool gesperrt = false;
+    // Versions of other programs kept beside the file, which no merge took.
+    QStringList bewahrt;
+    // Another program's version was merged into what was written.
+    bool zusammengefuehrt = false;
+};
+
 // Replaces a file other programs write too (the book, the notes) under its
-// lock (DateiSperre), waiting a few seconds for another program's write: the
+// lock (DateiSperre), waiting a few seconds for another program's write. A
 // version another program saved since this one read or wrote the file (stand)
-// is kept beside it first and its name appended to bewahrt, then davor runs
-// (a backup), then inhalt is written (through tempPfad when one is given).
-// Nothing here shows a box, which would hold the other program at its lock:
-// the lock is free again when this returns, and the caller tells the user.
-Status GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt, Dateistand& stand,
-                          QStringList& bewahrt, const QString& tempPfad = {},
-                          const std::function<void()>& davor = {});
+// is merged where the caller can, else kept beside it first (FassungBewahren);
+// then davor runs, then the file is written. Nothing here shows a box, which
+// would hold the other program at its lock: the lock is free again when this
+// returns, and the caller tells the user.
+GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt,
+                                     Dateistand& stand, const Schreibweise& weise = {});
 
 // The note that a save found its file changed by another program and kept
 // that version under ziel; geschrieben says whether its own write followed.

@@ -158,8 +158,8 @@ TEST_F(Einfuegefenster, NotizenAufnehmenLoeschenUndEinfuegen) {
     EXPECT_EQ(umgebung.lesen(notizen()), "\xc4pfel\r\n");
 }
 
-// Notes another program saved while the window was open are kept when it is
-// left; the write fails: its report, then a box naming the kept notes.
+// Notes another program saved while the window was open are taken in when it
+// is left; the write fails: its report.
 TEST_F(Einfuegefenster, NotizenDieNichtGespeichertWerdenKoennen) {
     umgebung.schreiben(notizen(), "alt\r\n");
     umgebung.datentraeger.umbenennenScheitert = true;
@@ -171,9 +171,7 @@ TEST_F(Einfuegefenster, NotizenDieNichtGespeichertWerdenKoennen) {
     });
     EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, L("neu"));  // handed over all the same
     EXPECT_EQ(umgebung.lesen(notizen()), "fremd\r\n");
-    ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
-    EXPECT_TRUE(
-        umgebung.meldungen.boxen[1].text.endsWith(notizen() + L(".20261209-093000« erhalten.")));
+    ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     EXPECT_TRUE(umgebung.meldungen.boxen[0].text.startsWith(
         L("Die Notizen konnten nicht gespeichert werden:\r\n\r\n")));
     EXPECT_TRUE(umgebung.meldungen.boxen[0].text.contains(notizen()));

@@ -4,6 +4,7 @@
 
 #include "common/adressbuch.h"
 #include "common/dateien.h"
+#include "common/dreiwege.h"
 #include "platform/dateien.h"
 #include "platform/ordner.h"
 #include "platform/text.h"
@@ -19,6 +20,14 @@ QStringList NotizZeilen(const QByteArray& inhalt) {
                          zeilen << ZeileTolerantLesen(zeile.toByteArray());
                      });
     return zeilen;
+}
+
+QByteArray NotizenText(const QStringList& zeilen) {
+    QByteArray inhalt;
+    for (const QString& zeile : zeilen) {
+        inhalt += NachCp1252(zeile) + "\r\n";
+    }
+    return inhalt;
 }
 
 }  // namespace
@@ -76,13 +85,32 @@ NotizenListe::SpeicherErgebnis NotizenListe::Speichern(const QString& dateiNotiz
             return {};
         }
     }
-    QByteArray inhalt;
-    for (const QString& zeile : zeilen_) {
-        inhalt += NachCp1252(zeile) + "\r\n";
-    }
-    QStringList bewahrt;
-    SpeicherErgebnis s{GemeinsamSchreiben(dateiNotizen, inhalt, stand_, bewahrt), {}};
-    s.bewahrt = bewahrt.value(0);
+    Schreibweise weise;
+    const QByteArray inhalt = NotizenText(zeilen_);
+    // Notes another program saved meanwhile are taken in line by line.
+    weise.zusammenfuehren = [&](const QByteArray& fremd) -> std::optional<QByteArray> {
+        const QByteArray* basis = stand_.Inhalt();
+        const Zeilenliste d = ZeilenVon(fremd);
+        const DreiwegeErgebnis e = DreiwegeZusammenfuehren(
+            basis ? ZeilenVon(*basis) : Zeilenliste(), ZeilenVon(inhalt), d);
+        const QString gewaehlt = Gewaehlt();
+        QStringList neu;
+        for (qsizetype i = 0; i < zeilen_.size(); ++i) {
+            if (e.meinBleibt[static_cast<size_t>(i)]) {
+                neu.append(zeilen_[i]);
+            }
+        }
+        for (const qsizetype i : e.fremdDazu) {
+            neu.append(ZeileTolerantLesen(d[static_cast<size_t>(i)].toByteArray()));
+        }
+        DeutschSortieren(neu);
+        zeilen_ = std::move(neu);
+        const qsizetype wieder = zeilen_.indexOf(gewaehlt);
+        markiert_ = wieder >= 0 ? wieder : std::min(markiert_, zeilen_.size() - 1);
+        return NotizenText(zeilen_);
+    };
+    const GemeinsamErgebnis e = GemeinsamSchreiben(dateiNotizen, inhalt, stand_, weise);
+    SpeicherErgebnis s{e.status, e.bewahrt.value(0)};
     if (s.status) {
         geladen_ = zeilen_;
     }

@@ -374,7 +374,12 @@ void Planer::SitzungsEnde() {
     // it tells goes to the log.
     const MeldungenInsProtokoll protokoll;
     DatumUebernehmen();
-    (void)buch.TermineSpeichern(Speicheranlass::Ende);
+    (void)buch.TermineSpeichern(Speicheranlass::EndeOhneFrage);
+    // What the save took in of another planner's version is the status line
+    // of a save; nobody reads the status bar now.
+    if (buch.LetzterAbgleich) {
+        MeldungProtokollieren(AbgleichText(*buch.LetzterAbgleich), QStringLiteral("Kronelin"));
+    }
 }
 
 void Planer::SignalEnde() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -162,18 +163,20 @@ TEST_F(NotizenTest, UnlesbareDateiWirdGenanntUndNichtErsetzt) {
     EXPECT_FALSE(QFileInfo(datei()).isFile());
 }
 
-// Notes another program saved after the window read them: kept beside the
-// file when the window writes its own; left as they are when the list is
-// unchanged.
-TEST_F(NotizenTest, FremdeNotizenWerdenBewahrt) {
-    laden("alt\r\n");
-    umgebung.schreiben(datei(), "fremd\r\n");
+// Notes another program saved after the window read them: taken in line by
+// line when the window writes its own (a note it deleted stays deleted); left
+// as they are when the list is unchanged.
+TEST_F(NotizenTest, FremdeNotizenWerdenUebernommen) {
+    laden("alt\r\nbleibt\r\n");
+    umgebung.schreiben(datei(), "bleibt\r\nfremd\r\n");
     EXPECT_EQ(liste.Speichern(datei(), false).bewahrt, QString());
-    EXPECT_EQ(umgebung.lesen(datei()), "fremd\r\n");
+    EXPECT_EQ(umgebung.lesen(datei()), "bleibt\r\nfremd\r\n");
     liste.Aufnehmen(L("neu"));
-    EXPECT_EQ(liste.Speichern(datei(), false).bewahrt, datei() + L(".20261209-093000"));
-    EXPECT_EQ(umgebung.lesen(datei() + L(".20261209-093000")), "fremd\r\n");
-    EXPECT_EQ(umgebung.lesen(datei()), "alt\r\nneu\r\n");
+    EXPECT_EQ(liste.Speichern(datei(), false).bewahrt, QString());
+    EXPECT_EQ(umgebung.lesen(datei()), "bleibt\r\nfremd\r\nneu\r\n");
+    EXPECT_EQ(liste.Zeilen(), (QStringList{L("bleibt"), L("fremd"), L("neu")}));
+    EXPECT_EQ(liste.Gewaehlt(), L("neu"));
+    EXPECT_TRUE(QDir(umgebung.daten()).entryList({L("Kronel.Txt.2*")}).isEmpty());
     // Its own file again: the next save keeps nothing.
     liste.Aufnehmen(L("mehr"));
     EXPECT_EQ(liste.Speichern(datei(), false).bewahrt, QString());

@@ -256,14 +256,36 @@ TEST_F(PlanerTest, SitzungsendeSpeichertOhneFrage) {
     ASSERT_TRUE(planer.FormLoad());
     sicht.felder.STMeldung = L("Sitzung");
     planer.Uebernehmen(0);
-    // Another program saved meanwhile: its version is kept, and the note about
-    // it does not hold up the logout.
+    // Another program saved meanwhile: its record is taken in, and the line
+    // about it goes to the log, not holding up the logout.
     umgebung.schreiben(datei(),
                        QByteArray(kBuch) + "20991231-   -   -         -   Alle   fremd\r\n");
+    testing::internal::CaptureStderr();
     planer.SitzungsEnde();
-    EXPECT_TRUE(AusCp1252(umgebung.lesen(datei())).contains(L("Sitzung")));
+    const QString protokoll = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    const QString gespeichert = AusCp1252(umgebung.lesen(datei()));
+    EXPECT_TRUE(gespeichert.contains(L("Sitzung")) && gespeichert.contains(L("fremd")));
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
-    EXPECT_EQ(QDir(umgebung.daten()).entryList({L("Kronel.PlD.2*")}, QDir::Files).size(), 1);
+    EXPECT_TRUE(QDir(umgebung.daten()).entryList({L("Kronel.PlD.2*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(protokoll.contains(L("übernommen: 1 Termin"))) << qPrintable(protokoll);
+}
+
+// The session ends while another planner holds the book's lock: what was
+// typed is kept beside the book, and the log names it.
+TEST_F(PlanerTest, SitzungsendeOhneSperreBewahrtDasEigene) {
+    ASSERT_TRUE(planer.FormLoad());
+    sicht.felder.STMeldung = L("Sitzung");
+    planer.Uebernehmen(0);
+    const DateiSperre anderer(datei());
+    umgebung.datentraeger.sperrenOhneWarten = true;
+    testing::internal::CaptureStderr();
+    planer.SitzungsEnde();
+    const QString protokoll = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(umgebung.lesen(datei()), kBuch);
+    const QString bewahrt = datei() + L(".20261209-093000");
+    EXPECT_TRUE(AusCp1252(umgebung.lesen(bewahrt)).contains(L("Sitzung")));
+    EXPECT_TRUE(protokoll.contains(L("bleibt als »") + bewahrt + L("« erhalten")))
+        << qPrintable(protokoll);
 }
 
 TEST_F(PlanerTest, SitzungsendeSpeichertNurEinGeladenesBuchUndNieUnterAutoprint) {
@@ -506,7 +528,7 @@ TEST_F(PlanerTest, FruehesTickenDruecktUnterAutoprintNichtsLeeres) {
 }
 
 // Another program saved while this planner ran. Closing with nothing unsaved
-// leaves its file; a signal's save keeps it and says so in the log.
+// leaves its file; a signal's save takes its record in and says so in the log.
 TEST_F(PlanerTest, FremdeSpeicherungBleibtBeimEndeErhalten) {
     const QByteArray fremd = QByteArray(kBuch) + "20261224-   -   -         -   Alle   Bernd\r\n";
     for (const bool signal : {false, true}) {
@@ -525,12 +547,11 @@ TEST_F(PlanerTest, FremdeSpeicherungBleibtBeimEndeErhalten) {
         const QString protokoll = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
         EXPECT_EQ(s.enden, 1);
         EXPECT_TRUE(umgebung.meldungen.boxen.empty());
-        const QString bewahrt = datei() + L(".20261209-093000");
-        EXPECT_EQ(QFile::exists(bewahrt), signal);
-        EXPECT_EQ(protokoll.contains(L("bleibt als »") + bewahrt + L("« erhalten")), signal)
-            << qPrintable(protokoll);
-        EXPECT_EQ(AusCp1252(umgebung.lesen(datei())).contains(L("Alle   Signal")), signal);
-        EXPECT_EQ(umgebung.lesen(signal ? bewahrt : datei()), fremd);
+        EXPECT_TRUE(QDir(umgebung.daten()).entryList({L("Kronel.PlD.2*")}, QDir::Files).isEmpty());
+        EXPECT_EQ(protokoll.contains(L("übernommen: 1 Termin")), signal) << qPrintable(protokoll);
+        const QString gespeichert = AusCp1252(umgebung.lesen(datei()));
+        EXPECT_EQ(gespeichert.contains(L("Alle   Signal")), signal);
+        EXPECT_TRUE(gespeichert.contains(L("Alle   Bernd")));
         umgebung.schreiben(datei(), kBuch);
     }
 }

@@ -31,10 +31,9 @@ public:
     // Rewrites the notes file with the list, except in read-only mode, in
     // address mode and when the list is empty (deleting every note never
     // empties the file). A file there that could not be read is kept: a
-    // failure. Under the file's lock, as the book's save: a file another
-    // program changed since it was read is kept whole beside it first, also
-    // when the write then fails; with the list as it was read, such a file is
-    // left as it is.
+    // failure. Under the file's lock, as the book's save: the lines of a file
+    // another program saved since it was read are merged into the list; with
+    // the list as it was read, such a file is left as it is.
     SpeicherErgebnis Speichern(const QString& dateiNotizen, bool nurLesen);
 
     // Adds a note in its sorted place and selects it (the last of equal ones).
