@@ -31,10 +31,12 @@ struct Druecker {
     QString titel;
     QString text;
     bool standardIgnorieren = false;
+    bool nurText = false;
     void starten() {
         test::BeimNaechstenModalen<QMessageBox>([this](QMessageBox* box) {
             titel = box->windowTitle();
             text = box->text();
+            nurText = box->textFormat() == Qt::PlainText;
             for (QAbstractButton* b : box->buttons()) {
                 gesehen << b->text().remove(QLatin1Char('&'));
             }
@@ -55,7 +57,7 @@ struct Druecker {
 TEST(QtMeldungen, DeutscheKnoepfeUndKlassischeAntworten) {
     App();
     QtMeldungen m;
-    Druecker d{QStringLiteral("Ignorieren"), {}, {}, {}, false};
+    Druecker d{QStringLiteral("Ignorieren"), {}, {}, {}, false, false};
     d.starten();
     const int a = m.zeigen(QStringLiteral("Zeile 1\r\nZeile 2"), 2 + 48 + 512 + 4096,
                            QStringLiteral("Fehler in Kronelin"));
@@ -66,10 +68,11 @@ TEST(QtMeldungen, DeutscheKnoepfeUndKlassischeAntworten) {
     EXPECT_TRUE(d.gesehen.contains(QStringLiteral("Wiederholen")));
     EXPECT_TRUE(d.standardIgnorieren);
 
-    Druecker ja{QStringLiteral("Ja"), {}, {}, {}, false};
+    Druecker ja{QStringLiteral("Ja"), {}, {}, {}, false, false};
     ja.starten();
-    EXPECT_EQ(m.zeigen(QStringLiteral("Frage?"), 4 + 32, QStringLiteral("T")), 6);
-    Druecker weg{QStringLiteral("<keiner>"), {}, {}, {}, false};
+    EXPECT_EQ(m.zeigen(QStringLiteral("<b>Frage?</b>"), 4 + 32, QStringLiteral("T")), 6);
+    EXPECT_TRUE(ja.nurText);  // markup shows as it stands
+    Druecker weg{QStringLiteral("<keiner>"), {}, {}, {}, false, false};
     weg.starten();
     EXPECT_EQ(m.zeigen(QStringLiteral("Weiter?"), 1, QStringLiteral("T")), 2);
 }
