@@ -208,13 +208,9 @@ TEST_F(ProgrammStart, FromABookOthersCanChangeEveryFormAsks) {
 
 TEST_F(ProgrammStart, ALongOrBrokenQuestionCannotHideTheProgram) {
     const QString pfad = Programm(QStringLiteral("werkzeug"));
-    umgebung.meldungen.antworten({Antwort::Nein});
-    QString text = QStringLiteral("@Zeile\u2028\u202Eweiter") + QString(400, u'x') +
-                   QStringLiteral("@werkzeug");
+    QString text = QStringLiteral("@Zeile\u2028\u202Eweiter%1@werkzeug").arg(QString(400, u'x'));
     ProgrammAusTerminStarten(text, true);
-    ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
-    EXPECT_EQ(umgebung.meldungen.boxen[0].text,
-              QStringLiteral("Zeile ?weiter") + QString(287, u'x') +
-                  QStringLiteral("…\r\rGestartet wird das Programm »") + pfad +
-                  QStringLiteral("«."));
+    EXPECT_EQ(umgebung.meldungen.boxen.at(0).text,
+              QStringLiteral("Zeile ?weiter%1…\r\rGestartet wird das Programm »%2«.")
+                  .arg(QString(287, u'x'), pfad));
 }

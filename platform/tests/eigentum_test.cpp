@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <utility>
 
 #include "platform/eigentum.h"
 
@@ -37,23 +40,22 @@ TEST(NurVomBenutzerAenderbar, EntscheidetNachBesitzUndRechten) {
 
 TEST(NurVomBenutzerAenderbar, PrueftDieDateiHinterDenVerknuepfungen) {
     QTemporaryDir tmp;
-    const QString zu = tmp.path() + QStringLiteral("/zu");
-    const QString offen = tmp.path() + QStringLiteral("/offen");
-    QDir().mkpath(zu);
-    QDir().mkpath(offen);
-    ::chmod(QFile::encodeName(zu).constData(), 0700);
-    ::chmod(QFile::encodeName(offen).constData(), 0757);
-    for (const QString& ordner : {zu, offen}) {
-        QFile f(ordner + QStringLiteral("/Kronel.PlD"));
+    const QString zu = tmp.path() + QStringLiteral("/zu/Kronel.PlD");
+    const QString offen = tmp.path() + QStringLiteral("/offen/Kronel.PlD");
+    for (const auto& [datei, rechte] : {std::pair{zu, 0700}, std::pair{offen, 0757}}) {
+        QDir().mkpath(QFileInfo(datei).path());
+        ::chmod(QFile::encodeName(QFileInfo(datei).path()).constData(), rechte);
+        QFile f(datei);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ::chmod(QFile::encodeName(f.fileName()).constData(), 0644);
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                         QFile::ReadOther);
     }
-    EXPECT_TRUE(NurVomBenutzerAenderbar(zu + QStringLiteral("/Kronel.PlD")));
-    EXPECT_FALSE(NurVomBenutzerAenderbar(offen + QStringLiteral("/Kronel.PlD")));
-    EXPECT_FALSE(NurVomBenutzerAenderbar(zu + QStringLiteral("/fehlt")));
+    EXPECT_TRUE(NurVomBenutzerAenderbar(zu));
+    EXPECT_FALSE(NurVomBenutzerAenderbar(offen));
+    EXPECT_FALSE(NurVomBenutzerAenderbar(zu + QStringLiteral(".fehlt")));
     // A link in the open folder to the closed one's file, and the other way round.
-    QFile::link(zu + QStringLiteral("/Kronel.PlD"), offen + QStringLiteral("/zu.PlD"));
-    QFile::link(offen + QStringLiteral("/Kronel.PlD"), zu + QStringLiteral("/offen.PlD"));
-    EXPECT_TRUE(NurVomBenutzerAenderbar(offen + QStringLiteral("/zu.PlD")));
-    EXPECT_FALSE(NurVomBenutzerAenderbar(zu + QStringLiteral("/offen.PlD")));
+    QFile::link(zu, offen + QStringLiteral(".zu"));
+    QFile::link(offen, zu + QStringLiteral(".offen"));
+    EXPECT_TRUE(NurVomBenutzerAenderbar(offen + QStringLiteral(".zu")));
+    EXPECT_FALSE(NurVomBenutzerAenderbar(zu + QStringLiteral(".offen")));
 }
