@@ -19,6 +19,7 @@
 #include "platform/dateien.h"
 #include "platform/datum.h"
 #include "platform/dienste.h"
+#include "platform/eigentum.h"
 #include "platform/schritte.h"
 #include "platform/text.h"
 #include "platform/uhr.h"
@@ -85,10 +86,13 @@ bool ErweiternNoetig(QStringView meldung, bool faellig) {
 }
 
 // The body of the text: the due lines, the day's lines, the closing sentence,
-// appended to text. Returns the number of counted lines.
+// appended to text. Returns the number of counted lines. buch: the file the
+// records were read from.
 long MeldungenAnhaengen(QString& text, const QStringList& termine, const QDateTime& jetzt,
-                        const QString& benutzerKlein, Zufall& zufall) {
+                        const QString& benutzerKlein, Zufall& zufall, const QString& buch) {
     long anzahl = 0;
+    // Asked at the first program start only: it may look through the user database.
+    std::optional<bool> buchGeschuetzt;
     const QDate heute = jetzt.date();
     TextFelderStapel felder;
     Periodenspeicher perioden;
@@ -113,7 +117,10 @@ long MeldungenAnhaengen(QString& text, const QStringList& termine, const QDateTi
         }
         QString meldung = erweitert ? *erweitert : roh.toString();
         if (meldung.startsWith(QLatin1Char('@'))) {
-            const QString bericht = ProgrammAusTerminStarten(meldung);
+            if (!buchGeschuetzt) {
+                buchGeschuetzt = NurVomBenutzerAenderbar(buch);
+            }
+            const QString bericht = ProgrammAusTerminStarten(meldung, *buchGeschuetzt);
             if (!bericht.isEmpty()) {
                 text += bericht + kZeilenende;
             }
@@ -341,7 +348,7 @@ AusgabeEnde Terminausgabe::TermineAusgeben(const Datenordner& daten) {
                 QFileInfo(daten.rest()).fileName() + QStringLiteral("«."),
             Box::OK | Box::Ausrufezeichen, QStringLiteral("Kronel"));
     }
-    AnzahlMeldungen = MeldungenAnhaengen(Text, wichtig, jetzt, benutzerKlein, zufall_);
+    AnzahlMeldungen = MeldungenAnhaengen(Text, wichtig, jetzt, benutzerKlein, zufall_, pfad);
     Text = UmbruecheEinruecken(Text);
     anzeige_.AusgabeSetzen(Text);
 

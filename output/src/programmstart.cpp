@@ -13,6 +13,9 @@ namespace kronel {
 
 namespace {
 
+// Characters of an author's question shown before the program.
+constexpr qsizetype kFrageHoechstens = 300;
+
 bool IstTrenner(QChar c) {
     return c == u' ' || c == u'\t';
 }
@@ -40,6 +43,26 @@ QString Bericht(const QString& befehlszeile, const Fehler& f) {
            grund + QLatin1Char('.');
 }
 
+// The question names the program as it is started, after the author's question if any.
+QString StartFrage(const QString& frage, const Programmaufruf& aufruf) {
+    QString programm = QStringLiteral("das Programm »") + aufruf.programm + QStringLiteral("«");
+    if (!aufruf.argumente.isEmpty()) {
+        programm += aufruf.argumente.size() == 1 ? QStringLiteral(" mit dem Argument »")
+                                                 : QStringLiteral(" mit den Argumenten »");
+        programm += aufruf.argumente.join(QStringLiteral("« »")) + QStringLiteral("«");
+    }
+    if (frage.isEmpty()) {
+        return QStringLiteral("Soll ") + programm + QStringLiteral(" gestartet werden?");
+    }
+    // The author's question on one line of bounded length, so that the program is
+    // never pushed out of the box or turned around by a direction mark.
+    QString eigene = EingabeBereinigen(frage, u" ");
+    if (eigene.size() > kFrageHoechstens) {
+        eigene = eigene.left(kFrageHoechstens) + QStringLiteral("…");
+    }
+    return eigene + QStringLiteral("\r\rGestartet wird ") + programm + QLatin1Char('.');
+}
+
 }  // namespace
 
 std::optional<TerminProgramm> TerminProgrammLesen(const QString& text) {
@@ -54,10 +77,6 @@ std::optional<TerminProgramm> TerminProgrammLesen(const QString& text) {
     TerminProgramm p{rest.mid(zweites + 1), rest.left(zweites)};
     while (p.frage->endsWith(QStringLiteral("°°"))) {
         p.frage->chop(2);
-    }
-    if (p.frage->isEmpty()) {
-        p.frage = QStringLiteral("Soll das Programm »") + p.befehlszeile +
-                  QStringLiteral("« gestartet werden?");
     }
     return p;
 }
@@ -165,16 +184,20 @@ Ergebnis<Programmaufruf> ProgrammaufrufBilden(const QString& befehlszeile) {
     return aufruf;
 }
 
-QString ProgrammAusTerminStarten(QString& text) {
+QString ProgrammAusTerminStarten(QString& text, bool buchGeschuetzt) {
     const std::optional<TerminProgramm> teile = TerminProgrammLesen(text);
     if (!teile) {
         return text;
     }
     text = teile->befehlszeile;
-    if (teile->frage) {
+    const Ergebnis<Programmaufruf> aufruf = ProgrammaufrufBilden(text);
+    // What someone else may have written never starts unasked. A program that
+    // is not found is reported, not asked about.
+    if (aufruf && (teile->frage || !buchGeschuetzt)) {
         TonAusgeben(QStringLiteral("#SystemQuestion"));
-        const int antwort = meldungen().zeigen(*teile->frage, Box::JaNein | Box::Frage,
-                                               QStringLiteral("Kronel Programmstart"));
+        const int antwort = meldungen().zeigen(
+            StartFrage(teile->frage.value_or(QString()), *aufruf),
+            Box::JaNein | Box::Frage | Box::Standard2, QStringLiteral("Kronel Programmstart"));
         if (antwort != Antwort::Ja) {
             return {};
         }
@@ -182,7 +205,6 @@ QString ProgrammAusTerminStarten(QString& text) {
     if (tastatur().umschaltGedrueckt() || tastatur().feststelltasteAn()) {
         return {};
     }
-    const Ergebnis<Programmaufruf> aufruf = ProgrammaufrufBilden(text);
     if (!aufruf) {
         return Bericht(text, aufruf.fehler());
     }

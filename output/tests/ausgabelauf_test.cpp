@@ -210,6 +210,7 @@ TEST_F(Ausgabelauf, ProgrammTermineStartenUndZaehlenNicht) {
     const QString werkzeug = umgebung.programm() + L("/werkzeug");
     umgebung.schreiben(werkzeug, "#!/bin/sh\n");
     QFile::setPermissions(werkzeug, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(umgebung.daten(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     datei({
         Termin("20261209", "-", "-", "-", "-", "Alle", "@werkzeug -a"),
         Termin("20261209", "-", "-", "-", "-", "Alle", "@fehlt"),
@@ -224,6 +225,15 @@ TEST_F(Ausgabelauf, ProgrammTermineStartenUndZaehlenNicht) {
         lauf.Text,
         kKopf + L(" !!! Fehler beim Starten von »fehlt«, Datei nicht gefunden.\r\n") + kNichts);
     EXPECT_EQ(lauf.AnzahlMeldungen, 0);
+
+    // A book in a folder others may write: asked first (and refused by the fake).
+    QFile::setPermissions(umgebung.daten(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::WriteOther);
+    laufen();
+    EXPECT_EQ(umgebung.prozesse.starts.size(), 1u);
+    ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
+    EXPECT_EQ(umgebung.meldungen.boxen[0].text,
+              L("Soll das Programm »") + werkzeug + L("« mit dem Argument »-a« gestartet werden?"));
 }
 
 TEST_F(Ausgabelauf, AlteDosDateiFragtNachDemPlaner) {

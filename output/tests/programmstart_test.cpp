@@ -33,6 +33,17 @@ protected:
         QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return pfad;
     }
+    // The first of two runs of text, answered Yes and then No: only Yes starts.
+    test::Box JaUndNein(const QString& text, bool buchGeschuetzt) {
+        umgebung.meldungen.antworten({Antwort::Ja, Antwort::Nein});
+        for (int i = 0; i < 2; ++i) {
+            QString t = text;
+            EXPECT_EQ(ProgrammAusTerminStarten(t, buchGeschuetzt), QString());
+        }
+        EXPECT_EQ(umgebung.meldungen.boxen.size(), 2u);
+        EXPECT_EQ(umgebung.prozesse.starts.size(), 1u);
+        return umgebung.meldungen.boxen.at(0);
+    }
     test::TestUmgebung umgebung{QStringLiteral("Kronel")};
 };
 
@@ -80,20 +91,20 @@ TEST(TerminProgramm, TheThreeForms) {
 
     p = TerminProgrammLesen(QStringLiteral("@@/usr/bin/werkzeug"));
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->frage, QStringLiteral("Soll das Programm »/usr/bin/werkzeug« gestartet werden?"));
+    EXPECT_EQ(p->frage, QString());
     EXPECT_EQ(p->befehlszeile, QStringLiteral("/usr/bin/werkzeug"));
 }
 
 TEST_F(ProgrammStart, ATextWithoutTheMarkIsTheResultItself) {
     QString text = QStringLiteral("Zahnarzt");
-    EXPECT_EQ(ProgrammAusTerminStarten(text), QStringLiteral("Zahnarzt"));
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true), QStringLiteral("Zahnarzt"));
     EXPECT_TRUE(umgebung.prozesse.starts.empty());
 }
 
 TEST_F(ProgrammStart, ABareNameStartsAtOnceInTheProgramFolder) {
     const QString pfad = Programm(QStringLiteral("werkzeug"));
     QString text = QStringLiteral("@Werkzeug.exe");
-    EXPECT_EQ(ProgrammAusTerminStarten(text), QString());
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true), QString());
     EXPECT_EQ(text, QStringLiteral("Werkzeug.exe"));
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
     ASSERT_EQ(umgebung.prozesse.starts.size(), 1u);
@@ -103,29 +114,26 @@ TEST_F(ProgrammStart, ABareNameStartsAtOnceInTheProgramFolder) {
 }
 
 TEST_F(ProgrammStart, AQuestionIsAskedFirstAndOnlyYesStarts) {
-    Programm(QStringLiteral("sichern"));
-    umgebung.meldungen.antworten({Antwort::Ja, Antwort::Nein});
-    for (int i = 0; i < 2; ++i) {
-        QString text = QStringLiteral("@Sicherung machen?°°@sichern -z \"Eigene Dateien\"");
-        EXPECT_EQ(ProgrammAusTerminStarten(text), QString());
-    }
-    ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
-    const auto& box = umgebung.meldungen.boxen[0];
-    EXPECT_EQ(box.text, QStringLiteral("Sicherung machen?"));
+    const QString pfad = Programm(QStringLiteral("sichern"));
+    const test::Box box =
+        JaUndNein(QStringLiteral("@Sicherung machen?°°@sichern -z \"Eigene Dateien\""), true);
+    // The program as it is started follows the author's question.
+    EXPECT_EQ(box.text, QStringLiteral("Sicherung machen?\r\rGestartet wird das Programm »") +
+                            pfad + QStringLiteral("« mit den Argumenten »-z« »Eigene Dateien«."));
     EXPECT_EQ(box.titel, QStringLiteral("Kronel Programmstart"));
-    EXPECT_EQ(box.stil, Box::JaNein | Box::Frage);
+    EXPECT_EQ(box.stil, Box::JaNein | Box::Frage | Box::Standard2);
     EXPECT_EQ(box.tonVorher, QStringList{QStringLiteral("#SystemQuestion")});
-    ASSERT_EQ(umgebung.prozesse.starts.size(), 1u);
-    EXPECT_EQ(umgebung.prozesse.starts[0].argumente, Liste({"-z", "Eigene Dateien"}));
+    EXPECT_EQ(umgebung.prozesse.starts.at(0).argumente, Liste({"-z", "Eigene Dateien"}));
 }
 
 TEST_F(ProgrammStart, AFullPathRunsInItsOwnFolderWhateverTheArgumentsName) {
     const QString pfad = Programm(QStringLiteral("werkzeuge/bild"));
     umgebung.meldungen.antworten({Antwort::Ja});
     QString text = QStringLiteral("@@") + pfad + QStringLiteral(" /tmp/anderswo/datei.txt");
-    EXPECT_EQ(ProgrammAusTerminStarten(text), QString());
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true), QString());
     EXPECT_EQ(umgebung.meldungen.boxen.at(0).text,
-              QStringLiteral("Soll das Programm »") + text + QStringLiteral("« gestartet werden?"));
+              QStringLiteral("Soll das Programm »") + pfad +
+                  QStringLiteral("« mit dem Argument »/tmp/anderswo/datei.txt« gestartet werden?"));
     ASSERT_EQ(umgebung.prozesse.starts.size(), 1u);
     EXPECT_EQ(umgebung.prozesse.starts[0].programm, pfad);
     EXPECT_EQ(umgebung.prozesse.starts[0].arbeitsordner,
@@ -138,7 +146,7 @@ TEST_F(ProgrammStart, AFullPathRunsInItsOwnFolderWhateverTheArgumentsName) {
 TEST_F(ProgrammStart, AWindowsPathCountsFromTheProgramFolderWithoutRegardToCase) {
     const QString pfad = Programm(QStringLiteral("Werkzeuge/Bild"));
     QString text = QStringLiteral(R"(@werkzeuge\bild.exe x)");
-    EXPECT_EQ(ProgrammAusTerminStarten(text), QString());
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true), QString());
     ASSERT_EQ(umgebung.prozesse.starts.size(), 1u);
     EXPECT_EQ(umgebung.prozesse.starts[0].programm, pfad);
     EXPECT_EQ(umgebung.prozesse.starts[0].arbeitsordner,
@@ -147,26 +155,26 @@ TEST_F(ProgrammStart, AWindowsPathCountsFromTheProgramFolderWithoutRegardToCase)
 
 TEST_F(ProgrammStart, AFailedStartGivesAReportLine) {
     QString text = QStringLiteral("@fehlt.exe -x");
-    EXPECT_EQ(ProgrammAusTerminStarten(text),
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true),
               QStringLiteral(" !!! Fehler beim Starten von »fehlt.exe -x«, Datei nicht gefunden."));
     text = QStringLiteral(R"(@C:\Programme\w.exe)");
-    EXPECT_EQ(ProgrammAusTerminStarten(text),
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true),
               QStringLiteral(
                   " !!! Fehler beim Starten von »C:\\Programme\\w.exe«, Pfad nicht gefunden."));
     text = QStringLiteral("@");
-    EXPECT_TRUE(ProgrammAusTerminStarten(text).startsWith(
-        QStringLiteral(" !!! Fehler beim Starten von »«")));
+    EXPECT_TRUE(ProgrammAusTerminStarten(text, true)
+                    .startsWith(QStringLiteral(" !!! Fehler beim Starten von »«")));
 
     Programm(QStringLiteral("werkzeug"));
     umgebung.prozesse.naechsterFehler = Fehler(FehlerNr::ZugriffVerweigert);
     text = QStringLiteral("@werkzeug");
-    EXPECT_EQ(ProgrammAusTerminStarten(text),
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true),
               QStringLiteral(" !!! Fehler beim Starten von »werkzeug«, Zugriff verweigert."));
     EXPECT_TRUE(umgebung.prozesse.starts.empty());
     // A file that may not be run is not handed to the start at all.
     umgebung.schreiben(umgebung.programm() + QStringLiteral("/notizen.txt"), "x");
     text = QStringLiteral("@notizen.txt");
-    EXPECT_EQ(ProgrammAusTerminStarten(text),
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true),
               QStringLiteral(" !!! Fehler beim Starten von »notizen.txt«, Zugriff verweigert."));
     EXPECT_TRUE(umgebung.prozesse.starts.empty());
 }
@@ -175,11 +183,34 @@ TEST_F(ProgrammStart, ShiftOrCapsLockHoldTheStartBack) {
     Programm(QStringLiteral("werkzeug"));
     umgebung.tastatur.feststell = true;
     QString text = QStringLiteral("@werkzeug");
-    EXPECT_EQ(ProgrammAusTerminStarten(text), QString());
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true), QString());
     umgebung.tastatur.feststell = false;
     umgebung.tastatur.umschalt = true;
     // Not even a missing program is reported while the keys hold the start back.
     text = QStringLiteral("@fehlt");
-    EXPECT_EQ(ProgrammAusTerminStarten(text), QString());
+    EXPECT_EQ(ProgrammAusTerminStarten(text, true), QString());
     EXPECT_TRUE(umgebung.prozesse.starts.empty());
+}
+
+TEST_F(ProgrammStart, FromABookOthersCanChangeEveryFormAsks) {
+    const QString pfad = Programm(QStringLiteral("werkzeug"));
+    const test::Box box = JaUndNein(QStringLiteral("@werkzeug -c \"id -un\""), false);
+    EXPECT_EQ(box.text, QStringLiteral("Soll das Programm »") + pfad +
+                            QStringLiteral("« mit den Argumenten »-c« »id -un« gestartet werden?"));
+    EXPECT_EQ(box.stil, Box::JaNein | Box::Frage | Box::Standard2);
+    EXPECT_EQ(umgebung.prozesse.starts.at(0).programm, pfad);
+
+    // A program not found is reported without a question.
+    QString text = QStringLiteral("@fehlt");
+    EXPECT_FALSE(ProgrammAusTerminStarten(text, false).isEmpty());
+    EXPECT_EQ(umgebung.meldungen.boxen.size(), 2u);
+}
+
+TEST_F(ProgrammStart, ALongOrBrokenQuestionCannotHideTheProgram) {
+    const QString pfad = Programm(QStringLiteral("werkzeug"));
+    QString text = QStringLiteral("@Zeile\u2028\u202Eweiter%1@werkzeug").arg(QString(400, u'x'));
+    ProgrammAusTerminStarten(text, true);
+    EXPECT_EQ(umgebung.meldungen.boxen.at(0).text,
+              QStringLiteral("Zeile ?weiter%1…\r\rGestartet wird das Programm »%2«.")
+                  .arg(QString(287, u'x'), pfad));
 }

@@ -14,7 +14,7 @@ namespace kronel {
 
 struct TerminProgramm {
     QString befehlszeile;
-    std::optional<QString> frage;  // asked first when set
+    std::optional<QString> frage;  // asked first when set; empty for "@@"
 };
 
 // The parts of an "@" message; no value for a text that does not begin with "@".
@@ -47,10 +47,17 @@ struct Programmaufruf {
 Ergebnis<Programmaufruf> ProgrammaufrufBilden(const QString& befehlszeile);
 
 // Asks the question of the message (if any), then starts its program unless
-// Shift is held or Caps Lock is on. The text comes back holding the command
-// line. The result is the report line for the output text: empty after a
-// start, a refusal or held keys, " !!! Fehler beim Starten von »…«, …." when
-// the start failed; a text not beginning with "@" comes back as the result.
-QString ProgrammAusTerminStarten(QString& text);
+// Shift is held or Caps Lock is on. "@" + command line starts unasked only
+// when buchGeschuetzt says that the book the text comes from can be changed
+// by this user alone (NurVomBenutzerAenderbar); else it asks too. Every
+// question names the program as it is started, with its full path and its
+// arguments, after the author's question (on one line, shortened when long),
+// and has "Nein" as its default.
+// The text comes back holding the command line. The result is the report line
+// for the output text: empty after a start, a refusal or held keys,
+// " !!! Fehler beim Starten von »…«, …." when the start failed (a program not
+// found is not asked about); a text not beginning with "@" comes back as the
+// result.
+QString ProgrammAusTerminStarten(QString& text, bool buchGeschuetzt);
 
 }  // namespace kronel

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "book/termin.h"
 #include "book/termindatei.h"
 #include "common/einstellungen.h"
 #include "common/fehlermeldung.h"
@@ -55,6 +56,18 @@ QString ZeilenText(qsizetype n, const char* eine, const char* mehrere) {
     return n == 1 ? QString::fromUtf8(eine) : QString::number(n) + QString::fromUtf8(mehrere);
 }
 
+// A record as the edit fields take what is typed: no control character, "?" for
+// what Windows-1252 cannot hold; the fixed fields keep their widths.
+QString WieInDenFeldern(const QString& termin) {
+    QString t = termin.left(Breite::Datum);
+    for (const Festfeld f :
+         {Festfeld::Von, Festfeld::Bis, Festfeld::Filter, Festfeld::Zyklus, Festfeld::Adresse}) {
+        const QStringView feld = FeldVon(termin, f);
+        t += EingabeBereinigen(feld.toString(), u" ").leftJustified(feld.size());
+    }
+    return t + EingabeBereinigen(MeldungVon(termin).toString(), u"°°");
+}
+
 }  // namespace
 
 bool StartetProgramm(const QString& termin) {
@@ -65,11 +78,13 @@ AustauschInhalt AustauschLesen(const QByteArray& inhalt) {
     AustauschInhalt a;
     ZeilenDurchgehen(QByteArrayView(inhalt), LetztesZeilenende::SchliesstZeile,
                      [&](QByteArrayView roh, QByteArrayView) {
-                         const QString termin = ZeilePruefen(ZeileTolerantLesen(roh.toByteArray()));
-                         if (termin.isEmpty()) {
+                         const QString gelesen =
+                             ZeilePruefen(ZeileTolerantLesen(roh.toByteArray()));
+                         if (gelesen.isEmpty()) {
                              ++a.keineTermine;
                              return;
                          }
+                         const QString termin = WieInDenFeldern(gelesen);
                          a.programme = a.programme || StartetProgramm(termin);
                          a.termine.append(termin);
                      });
@@ -168,7 +183,7 @@ void Planer::Main_mnuTaustauschLoad_Click() {
         meldungen().zeigen(QString::fromUtf8("Die Datei »") + *datei +
                                QString::fromUtf8("« enthält Termine, die ein Programm starten. "
                                                  "Sollen sie auch geladen werden?"),
-                           Box::JaNein + Box::Frage,
+                           Box::JaNein + Box::Frage + Box::Standard2,
                            QStringLiteral("Terminaustausch")) != Antwort::Ja) {
         gelesen.termine.removeIf(StartetProgramm);
     }

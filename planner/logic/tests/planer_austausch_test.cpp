@@ -135,7 +135,7 @@ TEST_F(Austausch, KeineTermineProgrammeUndVolleListe) {
         umgebung.meldungen.boxen[0].text,
         L("Die Datei »") + datei() +
             L("« enthält Termine, die ein Programm starten. Sollen sie auch geladen werden?"));
-    EXPECT_EQ(umgebung.meldungen.boxen[0].stil, Box::JaNein + Box::Frage);
+    EXPECT_EQ(umgebung.meldungen.boxen[0].stil, Box::JaNein + Box::Frage + Box::Standard2);
     EXPECT_EQ(umgebung.meldungen.boxen[1].text,
               L("»") + datei() + L("«: 2 Zeilen sind keine Termine und wurden nicht geladen."));
     EXPECT_EQ(umgebung.meldungen.boxen[1].titel, L("Fehler beim Terminaustausch"));
@@ -154,6 +154,21 @@ TEST_F(Austausch, KeineTermineProgrammeUndVolleListe) {
               L("»") + datei() +
                   L("«: 2 Zeilen sind keine Termine und wurden nicht geladen.\r\n2 Termine wurden "
                     "nicht geladen, weil die Terminliste voll ist."));
+}
+
+// What the text fields refuse does not come in through an exchange file either.
+TEST_F(Austausch, ZeichenWieInDenTextfeldern) {
+    const QChar nul(u'\0');
+    umgebung.schreiben(
+        datei(), NachCp1252(L("20261224-   -   -         -   Al") + nul + L("le  Zimt") + nul +
+                            L("\tStern\r\n") + L("20261225-   -   -         -   Alle   ") + nul +
+                            L("@/usr/bin/xclock\r\n")));
+    fenster.dateiwahlAntwort = datei();
+    umgebung.meldungen.antworten({Antwort::Nein});
+    planer.Main_mnuTaustauschLoad_Click();
+    EXPECT_EQ(planer.buch.ListeTermine.mid(2),
+              QStringList{L("20261224-   -   -         -   Alle   ZimtStern")});
+    EXPECT_EQ(umgebung.meldungen.boxen.size(), 1u);  // the program was asked about
 }
 
 TEST(Geburtstage, ZeilenAusDemAdressbuch) {

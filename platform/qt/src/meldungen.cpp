@@ -26,6 +26,8 @@ struct Knopf {
 int QtMeldungen::zeigen(const QString& text, int stil, const QString& titel) {
     QMessageBox box;
     box.setWindowTitle(titel);
+    // Texts may hold what others wrote (an appointment's question): never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(FuerWidget(text));
     switch (stil & Box::SymbolMaske) {
         case Box::Stop:

@@ -34,7 +34,8 @@ struct Druecker {
     void starten() {
         test::BeimNaechstenModalen<QMessageBox>([this](QMessageBox* box) {
             titel = box->windowTitle();
-            text = box->text();
+            // Texts may come from others: never taken as markup.
+            text = box->textFormat() == Qt::PlainText ? box->text() : QStringLiteral("<Markup>");
             for (QAbstractButton* b : box->buttons()) {
                 gesehen << b->text().remove(QLatin1Char('&'));
             }

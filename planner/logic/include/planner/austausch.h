@@ -8,7 +8,8 @@ namespace kronel {
 
 class Terminbuch;
 
-// The lines of an exchange file, checked as a load checks them.
+// The lines of an exchange file, checked as a load checks them; their
+// characters taken as the edit fields take what is typed.
 struct AustauschInhalt {
     QStringList termine;
     qsizetype keineTermine = 0;  // blank or unreadable lines

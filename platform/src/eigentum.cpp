@@ -1,0 +1,88 @@
+#include "platform/eigentum.h"
+
+#include <QFileInfo>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace kronel {
+
+namespace {
+
+// The permission bits of rechte that let others than the user in, of those in maske (per class).
+unsigned Fremde(const Eigentum& e, unsigned maske) {
+    unsigned bits = e.rechte & maske;
+    if (!e.gruppeEigen) {
+        bits |= (e.rechte >> 3U) & maske;
+    }
+    return bits;
+}
+
+// A group of the user's own name, of which no other account is a member, nor has it as its
+// primary group.
+bool GruppeNurDesBenutzers(gid_t gruppe, uid_t benutzer) {
+    const passwd* pw = getpwuid(benutzer);
+    if (pw == nullptr) {
+        return false;
+    }
+    const QByteArray name(pw->pw_name);  // the next call overwrites pw
+    const group* gr = getgrgid(gruppe);
+    if (gr == nullptr || name != gr->gr_name) {
+        return false;
+    }
+    for (char** m = gr->gr_mem; *m != nullptr; ++m) {
+        if (name != *m) {
+            return false;
+        }
+    }
+    bool allein = true;
+    setpwent();
+    while (const passwd* p = getpwent()) {
+        if (p->pw_gid == gruppe && p->pw_uid != benutzer) {
+            allein = false;
+            break;
+        }
+    }
+    endpwent();
+    return allein;
+}
+
+bool EigentumLesen(const QByteArray& pfad, Eigentum& e) {
+    struct stat st {};
+    if (stat(pfad.constData(), &st) != 0) {
+        return false;
+    }
+    const uid_t benutzer = geteuid();
+    e.eigen = st.st_uid == benutzer;
+    e.rechte = st.st_mode & 07777U;
+    // With an access list the group's bits are its mask, which other users' entries share.
+    const bool liste = getxattr(pfad.constData(), "system.posix_acl_access", nullptr, 0) > 0;
+    e.gruppeEigen = (e.rechte & 070U) != 0 && !liste && GruppeNurDesBenutzers(st.st_gid, benutzer);
+    return true;
+}
+
+}  // namespace
+
+bool NurVomBenutzerAenderbar(const Eigentum& ordner, const Eigentum& datei) {
+    if (!ordner.eigen || !datei.eigen) {
+        return false;
+    }
+    return Fremde(ordner, 07U) == 0 || (Fremde(ordner, 02U) == 0 && Fremde(datei, 02U) == 0);
+}
+
+bool NurVomBenutzerAenderbar(const QString& pfad) {
+    const QFileInfo ziel(QFileInfo(pfad).canonicalFilePath());
+    if (ziel.filePath().isEmpty() || !ziel.isFile()) {
+        return false;
+    }
+    Eigentum ordner;
+    Eigentum datei;
+    return EigentumLesen(QFile::encodeName(ziel.absolutePath()), ordner) &&
+           EigentumLesen(QFile::encodeName(ziel.filePath()), datei) &&
+           NurVomBenutzerAenderbar(ordner, datei);
+}
+
+}  // namespace kronel
