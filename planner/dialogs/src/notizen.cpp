@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "common/adressbuch.h"
-#include "common/dateien.h"
 #include "common/texte.h"
 #include "common/ton.h"
 #include "fensterhilfen.h"
@@ -211,27 +210,15 @@ void Notizen::LesefehlerMelden() {
                        Box::OK + Box::Ausrufezeichen, QStringLiteral("Notizen"));
 }
 
-void Notizen::NotizenSpeichern() {
-    const NotizenListe::SpeicherErgebnis s = liste_.Speichern(dateiNotizen_, nurLesen_);
-    // The failure first; the note of kept notes then says nothing of a write.
-    if (!s.status) {
-        TonAusgeben(QStringLiteral("#SystemExclamation"));
-        meldungen().zeigen(QStringLiteral("Die Notizen konnten nicht gespeichert werden:\r\n\r\n") +
-                               s.status.fehler().beschreibung,
-                           Box::OK + Box::Ausrufezeichen, QStringLiteral("Notizen"));
+bool Notizen::Verlassen(const QString& uebergabe) {
+    // A save that failed keeps the window with the notes typed, handing nothing over.
+    if (!liste_.SpeichernUndSchliessen(dateiNotizen_, nurLesen_)) {
+        return false;
     }
-    if (!s.bewahrt.isEmpty()) {
-        TonAusgeben(QStringLiteral("#SystemAsterisk"));
-        meldungen().zeigen(FremdeFassungText(dateiNotizen_, s.bewahrt, s.status.ok()),
-                           Box::OK + Box::Information, QStringLiteral("Notizen"));
-    }
-}
-
-void Notizen::Verlassen(const QString& uebergabe) {
-    NotizenSpeichern();
     BezUebergabe->setText(uebergabe);
     Zeit->stop();
     hide();
+    return true;
 }
 
 void Notizen::BefEinfuegen_Click() {
@@ -247,8 +234,9 @@ void Notizen::BefAbbruch_Click() {
 void Notizen::reject() {
     AbgesichertAusfuehren(
         [&] {
-            BefAbbruch_Click();
-            QDialog::reject();
+            if (Verlassen({})) {
+                QDialog::reject();
+            }
         },
         "Notizen_reject");
 }
@@ -259,7 +247,7 @@ void Notizen::ListeAdr_DblClick() {
         return;
     }
     // The notes as they stand go to their file before the list shows addresses.
-    NotizenSpeichern();
+    liste_.SpeichernMelden(dateiNotizen_, nurLesen_);
     {
         SanduhrZeiger sanduhr;
         liste_.AdressbuchLaden(buch->data(Qt::UserRole).toString());

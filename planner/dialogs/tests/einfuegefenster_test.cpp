@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/einstellungen.h"
 #include "common/modul.h"
@@ -159,29 +161,75 @@ TEST_F(Einfuegefenster, NotizenAufnehmenLoeschenUndEinfuegen) {
 }
 
 // Notes another program saved while the window was open are taken in when it
-// is left; the write fails: its report.
+// is left; the write fails: the question whether to close without saving.
 TEST_F(Einfuegefenster, NotizenDieNichtGespeichertWerdenKoennen) {
     umgebung.schreiben(notizen(), "alt\r\n");
     umgebung.datentraeger.umbenennenScheitert = true;
+    umgebung.meldungen.antworten({Antwort::Ja});
     BeimNaechstenModalen([&](QWidget* w) {
         umgebung.schreiben(notizen(), "fremd\r\n");
         test::Tippen(Element<QLineEdit>(w, "Text"), L("neu"));
         Knopf(w, "BefAufnehmen")->click();
         Knopf(w, "BefEinfügen")->click();
     });
-    EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, L("neu"));  // handed over all the same
+    EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, L("neu"));
     EXPECT_EQ(umgebung.lesen(notizen()), "fremd\r\n");
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
-    EXPECT_TRUE(umgebung.meldungen.boxen[0].text.startsWith(
-        L("Die Notizen konnten nicht gespeichert werden:\r\n\r\n")));
-    EXPECT_TRUE(umgebung.meldungen.boxen[0].text.contains(notizen()));
-    EXPECT_EQ(umgebung.meldungen.boxen[0].titel, L("Notizen"));
-    EXPECT_EQ(umgebung.meldungen.boxen[0].stil, Box::OK + Box::Ausrufezeichen);
+    const test::Box& frage = umgebung.meldungen.boxen[0];
+    EXPECT_TRUE(frage.text.startsWith(L("Die Notizen konnten nicht gespeichert werden:\r\n\r\n")));
+    EXPECT_TRUE(frage.text.contains(notizen()));
+    EXPECT_TRUE(frage.text.endsWith(
+        L("\r\n\r\nSoll das Fenster trotzdem ohne Speichern geschlossen werden?")));
+    EXPECT_EQ(frage.titel, L("Notizen"));
+    EXPECT_EQ(frage.stil, Box::JaNein + Box::Frage + Box::Standard2);
+}
+
+// Each way out of the window saves; when that fails, "Nein" keeps the window
+// with the note typed and hands nothing over, "Ja" leaves as without a failure.
+TEST_F(Einfuegefenster, MisslungenesSpeichernLaesstDasFensterMitDenNotizenOffen) {
+    const QString sperre = notizen() + L(".lock");
+    // No button: closing by the frame.
+    const std::vector<std::pair<const char*, QString>> wege = {
+        {"BefAbbruch", QString()}, {"BefEinfügen", L("neu")}, {nullptr, QString()}};
+    for (const auto& [weg, uebergabe] : wege) {
+        QDir().mkpath(sperre);
+        BeimNaechstenModalen([&, weg = weg](QWidget* w) {
+            const auto gehen = [&] { weg ? Knopf(w, weg)->click() : (void)w->close(); };
+            test::Tippen(Element<QLineEdit>(w, "Text"), L("neu"));
+            Knopf(w, "BefAufnehmen")->click();
+            umgebung.meldungen.antworten({Antwort::Nein});
+            gehen();
+            EXPECT_TRUE(w->isVisible()) << weg;
+            EXPECT_EQ(Element<QListWidget>(w, "Liste")->currentItem()->text(), L("neu"));
+            EXPECT_EQ(Element<QLabel>(w, "BezÜbergabe")->text(), QString());
+            umgebung.meldungen.antworten({Antwort::Ja});
+            gehen();
+            EXPECT_FALSE(w->isVisible()) << weg;
+            w->hide();  // a window left open would hold the test up
+        });
+        EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, uebergabe) << weg;
+        EXPECT_FALSE(QFileInfo::exists(notizen())) << weg;
+    }
+    // "Nein", then a save that works: the note is there when it opens again.
+    BeimNaechstenModalen([&](QWidget* w) {
+        test::Tippen(Element<QLineEdit>(w, "Text"), L("neu"));
+        Knopf(w, "BefAufnehmen")->click();
+        Knopf(w, "BefAbbruch")->click();  // no answer given: "Nein"
+        QDir().rmdir(sperre);
+        Knopf(w, "BefAbbruch")->click();
+    });
+    verzeichnis.Notizen({});
+    BeimNaechstenModalen([&](QWidget* w) {
+        EXPECT_EQ(Element<QListWidget>(w, "Liste")->findItems(L("neu"), Qt::MatchExactly).size(),
+                  1);
+        w->close();
+    });
+    verzeichnis.Notizen({});
 }
 
 // A notes file that cannot be read is named with its reason before the window
-// shows, not seeded; a note typed there is handed over, and leaving says it is
-// not saved.
+// shows, not seeded; leaving says a note typed there is not saved, and hands it
+// over when the window is closed all the same.
 TEST_F(Einfuegefenster, UnlesbareNotizenWerdenBeimOeffnenGenannt) {
     umgebung.schreiben(umgebung.programm() + L("/Kuerzel.lst"), "mfg\tGruss\r\n");
     QDir().mkpath(notizen());
@@ -191,6 +239,7 @@ TEST_F(Einfuegefenster, UnlesbareNotizenWerdenBeimOeffnenGenannt) {
         EXPECT_EQ(Element<QListWidget>(w, "Liste")->count(), 0);
         test::Tippen(Element<QLineEdit>(w, "Text"), L("neu"));
         Knopf(w, "BefAufnehmen")->click();
+        umgebung.meldungen.antworten({Antwort::Ja});
         Knopf(w, "BefEinfügen")->click();
     });
     EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, L("neu"));
@@ -226,6 +275,7 @@ TEST_F(Einfuegefenster, EinFehlerImHandlerWirdGemeldetUndDasFensterBleibt) {
         buecher->setCurrentRow(0);
         Taste(buecher, Qt::Key_Return);
         offen = w->isVisible();
+        umgebung.meldungen.antworten({Antwort::Ja});  // still the notes, still unsaved
         Knopf(w, "BefAbbruch")->click();
     });
     EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, QString());

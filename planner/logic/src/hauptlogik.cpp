@@ -12,7 +12,9 @@
 #include "common/startwachen.h"
 #include "common/tagetext.h"
 #include "common/texte.h"
+#include "common/ton.h"
 #include "platform/datum.h"
+#include "platform/dienste.h"
 #include "platform/text.h"
 
 namespace kronel {
@@ -243,6 +245,22 @@ void ListenAussehenSchreiben(const ListenAussehen& a) {
 
 bool ListeIstLieblingsausdruck() {
     return Val(Lesen("Lieblingsausdruck", QStringLiteral("1"))) == 0;
+}
+
+QString SpeicherfehlerText(const QString& was, const QString& grund) {
+    return was + QStringLiteral(" konnten nicht gespeichert werden") +
+           (grund.isEmpty() ? QStringLiteral(".") : QStringLiteral(":\r\n\r\n") + grund);
+}
+
+bool TrotzdemOhneSpeichern(const QString& was, const QString& grund, Ausgang ausgang,
+                           const QString& titel) {
+    const QString wie = ausgang == Ausgang::ProgrammBeenden
+                            ? QStringLiteral("das Programm trotzdem ohne Speichern beendet")
+                            : QStringLiteral("das Fenster trotzdem ohne Speichern geschlossen");
+    TonAusgeben(QStringLiteral("#SystemQuestion"));
+    return meldungen().zeigen(SpeicherfehlerText(was, grund) + QStringLiteral("\r\n\r\nSoll ") +
+                                  wie + QStringLiteral(" werden?"),
+                              Box::JaNein + Box::Frage + Box::Standard2, titel) == Antwort::Ja;
 }
 
 QString DruckenTooltip() {

@@ -5,7 +5,10 @@
 #include "common/adressbuch.h"
 #include "common/dateien.h"
 #include "common/dreiwege.h"
+#include "common/ton.h"
+#include "planner/hauptlogik.h"
 #include "platform/dateien.h"
+#include "platform/dienste.h"
 #include "platform/ordner.h"
 #include "platform/text.h"
 
@@ -28,6 +31,17 @@ QByteArray NotizenText(const QStringList& zeilen) {
         inhalt += NachCp1252(zeile) + "\r\n";
     }
     return inhalt;
+}
+
+const QString kNotizen = QStringLiteral("Die Notizen");
+const QString kTitel = QStringLiteral("Notizen");
+
+void BewahrtMelden(const QString& dateiNotizen, const NotizenListe::SpeicherErgebnis& s) {
+    if (!s.bewahrt.isEmpty()) {
+        TonAusgeben(QStringLiteral("#SystemAsterisk"));
+        meldungen().zeigen(FremdeFassungText(dateiNotizen, s.bewahrt, s.status.ok()),
+                           Box::OK + Box::Information, kTitel);
+    }
 }
 
 }  // namespace
@@ -115,6 +129,26 @@ NotizenListe::SpeicherErgebnis NotizenListe::Speichern(const QString& dateiNotiz
         geladen_ = zeilen_;
     }
     return s;
+}
+
+void NotizenListe::SpeichernMelden(const QString& dateiNotizen, bool nurLesen) {
+    const SpeicherErgebnis s = Speichern(dateiNotizen, nurLesen);
+    // The failure first; the note of kept notes then says nothing of a write.
+    if (!s.status) {
+        TonAusgeben(QStringLiteral("#SystemExclamation"));
+        meldungen().zeigen(SpeicherfehlerText(kNotizen, s.status.fehler().beschreibung),
+                           Box::OK + Box::Ausrufezeichen, kTitel);
+    }
+    BewahrtMelden(dateiNotizen, s);
+}
+
+bool NotizenListe::SpeichernUndSchliessen(const QString& dateiNotizen, bool nurLesen) {
+    const SpeicherErgebnis s = Speichern(dateiNotizen, nurLesen);
+    const bool schliessen =
+        s.status || TrotzdemOhneSpeichern(kNotizen, s.status.fehler().beschreibung,
+                                          Ausgang::FensterSchliessen, kTitel);
+    BewahrtMelden(dateiNotizen, s);
+    return schliessen;
 }
 
 void NotizenListe::Aufnehmen(const QString& text) {

@@ -343,16 +343,11 @@ void Planer::PulBeendenUndSpeichern() {
         verlaesst_ = false;
         return;
     }
-    if (s == Speicherung::Fehlgeschlagen) {
-        TonAusgeben(QStringLiteral("#SystemQuestion"));
-        const int antwort = meldungen().zeigen(
-            QStringLiteral("Die Termine konnten nicht gespeichert werden.\r\n\r\nSoll das "
-                           "Programm trotzdem ohne Speichern beendet werden?"),
-            Box::JaNein + Box::Frage + Box::Standard2, QStringLiteral("Kronelin"));
-        if (antwort != Antwort::Ja) {
-            verlaesst_ = false;
-            return;
-        }
+    if (s == Speicherung::Fehlgeschlagen &&
+        !TrotzdemOhneSpeichern(QStringLiteral("Die Termine"), {}, Ausgang::ProgrammBeenden,
+                               QStringLiteral("Kronelin"))) {
+        verlaesst_ = false;
+        return;
     }
     PulBeenden();
 }

@@ -81,9 +81,8 @@ private:
     void AuswahlZeigen();
     // A notes file that could not be read is named with its reason at once.
     void LesefehlerMelden();
-    // The notes file written; a failure is reported and loses nothing more.
-    void NotizenSpeichern();
-    void Verlassen(const QString& uebergabe);
+    // Saves and hides with that hand-over; false when the window stays.
+    bool Verlassen(const QString& uebergabe);
     bool SuchtBeimLoslassen(const QKeyEvent& e);
 
     NotizenListe liste_;

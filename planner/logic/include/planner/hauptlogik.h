@@ -83,6 +83,15 @@ ListenAussehen ListenAussehenStandard();
 ListenAussehen ListenAussehenLesen(const ListenAussehen& aktuell);
 void ListenAussehenSchreiben(const ListenAussehen& a);
 
+// "Die Termine konnten nicht gespeichert werden", with ":" and the reason when
+// one is given (else "."): was names what was not saved.
+QString SpeicherfehlerText(const QString& was, const QString& grund);
+// A save on the way out failed: asks whether to go all the same without saving,
+// "Nein" the default. True for "Ja".
+enum class Ausgang { ProgrammBeenden, FensterSchliessen };
+bool TrotzdemOhneSpeichern(const QString& was, const QString& grund, Ausgang ausgang,
+                           const QString& titel);
+
 // The tool tip of the print key by Lieblingsausdruck.
 QString DruckenTooltip();
 // Lieblingsausdruck is 0: the favourite printout is the list, else the sheet.
