@@ -423,19 +423,27 @@ TEST_F(MainTest, NurDerBenutzerVerschiebtListeUndEditor) {
         fenster->PanelSetzen(Panel::Status, hinweis);
         unverrueckt(hinweis);
     }
-    // Where a printout went: shortened to the bar, whole in the tooltip.
+    // Where a printout went: whole at the design size, over the count, the
+    // unsaved mark and the date; the clock stays, and nothing else moves.
     const QString pdf =
         L("Der Ausdruck wurde als PDF-Datei "
           "»/home/anna/Dokumente/Kronel-Ausdruck-20261209-093000.pdf« gespeichert.");
+    const int datumRechts = panel("Datum")->geometry().right();
     fenster->PanelSetzen(Panel::Status, pdf);
-    unverrueckt(pdf);
-    // At the design size the file name stays whole: the folder and the words
-    // before it give way.
-    const QString gezeigt = status->text().remove(QChar(0x200B));
-    EXPECT_TRUE(gezeigt.startsWith(L("…"))) << gezeigt.toStdString();
-    EXPECT_TRUE(gezeigt.endsWith(L("»…/Kronel-Ausdruck-20261209-093000.pdf« gespeichert.")))
-        << gezeigt.toStdString();
-    EXPECT_EQ(status->toolTip(), pdf);
+    Ruhe();
+    EXPECT_EQ(status->text().remove(QChar(0x200B)), pdf);
+    EXPECT_EQ(status->toolTip(), L("Allgemeiner Hinweis"));
+    EXPECT_EQ(status->geometry().right(), datumRechts);
+    EXPECT_FALSE(panel("Position")->isVisible());
+    EXPECT_TRUE(panel("Zeit")->isVisible());
+    EXPECT_EQ(fenster->ListeAnzeige->geometry(), liste);
+    EXPECT_EQ(fenster->Rahmen->geometry(), rahmen);
+    EXPECT_EQ(fenster->size(), groesse);
+    EXPECT_EQ(fenster->minimumSize(), mindestens);
+    // The next prompt gives the room back.
+    fenster->PanelSetzen(Panel::Status, FeldHinweise().constFirst());
+    unverrueckt(L("Hinweis nach dem Ausdruck"));
+    EXPECT_TRUE(panel("Position")->isVisible());
     // The count past 9 and past 99, the unsaved mark on and off.
     for (const QString& text :
          {L(" Termin 9 von 9 "), L(" Termin 10 von 10 "), L(" Termin 100 von 100 ")}) {
@@ -446,15 +454,13 @@ TEST_F(MainTest, NurDerBenutzerVerschiebtListeUndEditor) {
     unverrueckt(L("*"));
     fenster->PanelSetzen(Panel::Unsaved, {});
     unverrueckt(L("gespeichert"));
-    // A text shown whole has the panel's own tooltip again.
-    fenster->PanelSetzen(Panel::Status, FeldHinweise().constFirst());
-    EXPECT_EQ(status->toolTip(), L("Allgemeiner Hinweis"));
-    // A wide window has room for the words as well.
+    // A wide window has room for the notice in the panel's own width.
     fenster->resize(1100, groesse.height());
     Ruhe();
     fenster->PanelSetzen(Panel::Status, pdf);
-    EXPECT_TRUE(status->text().remove(QChar(0x200B)).startsWith(L("Der Ausdruck wurde als ")))
-        << status->text().toStdString();
+    Ruhe();
+    EXPECT_EQ(status->text().remove(QChar(0x200B)), pdf);
+    EXPECT_TRUE(panel("Position")->isVisible());
     fenster->Aktion(L("PulBeenden"))->trigger();
 }
 
