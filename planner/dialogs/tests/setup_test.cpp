@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +119,35 @@ TEST_F(SetupFenster, F1ZeigtDieHilfeDerSichtbarenKarte) {
     ASSERT_EQ(umgebung.hilfe.aufrufe.size(), 2);
     EXPECT_TRUE(umgebung.hilfe.aufrufe[0].endsWith(L("kontext295")));
     EXPECT_TRUE(umgebung.hilfe.aufrufe[1].endsWith(L("kontext293")));
+}
+
+// Ok in the font dialog without a choice keeps the list's font, also one that
+// is not installed, where the dialog offers another; a font chosen is taken.
+TEST_F(SetupFenster, SchriftOhneWahlBleibtDieDerListe) {
+    kronel::Setup s;
+    s.Laden(anfrage());
+    ListenAussehen fehlt = ListenAussehenStandard();
+    fehlt.schrift.name = L("Kronel Fehlende Schrift");
+    s.AussehenUebernehmen(fehlt);
+    auto schrift = [&](const std::function<void(QFontDialog*)>& wahl) {
+        test::BeimNaechstenModalen<QFontDialog>([wahl](QFontDialog* d) {
+            wahl(d);
+            d->accept();
+        });
+        test::BeimNaechstenModalen<QColorDialog>([](QColorDialog* d) { d->accept(); });
+        s.BefSchrift->click();
+        return s.Ergebnis().ListeAnzeige->schrift.name;
+    };
+    EXPECT_EQ(schrift([](QFontDialog*) {}), L("Kronel Fehlende Schrift"));
+    QString gewaehlt;
+    EXPECT_EQ(schrift([&](QFontDialog* d) {
+                  const QStringList familien = QFontDatabase::families();
+                  gewaehlt = familien.value(familien.indexOf(d->currentFont().family()) == 0);
+                  QFont f = d->currentFont();
+                  f.setFamily(gewaehlt);
+                  d->setCurrentFont(f);
+              }),
+              gewaehlt);
 }
 
 TEST_F(SetupFenster, BleibtGeladenUndZeigtBeimNaechstenMalDenStandVonVorher) {
