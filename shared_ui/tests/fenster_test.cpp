@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "common/einstellungen.h"
@@ -106,6 +108,26 @@ TEST(HilfeFenster, ZeigtSeiteAmAnkerUndSchliesst) {
     EXPECT_FALSE(hilfe.zeigen(umgebung.programm() + L("/fehlt.html"), {}));
 }
 
+// Opened from a modal dialog (F1 in the settings), the help window takes input
+// from the window system while the dialog runs: Esc closes it.
+TEST(HilfeFenster, AusEinemModalenFensterBedienbar) {
+    test::AnwendungSicherstellen();
+    test::TestUmgebung umgebung;
+    const QString seite = umgebung.programm() + L("/Kronel.html");
+    umgebung.schreiben(seite, "<html><body><h1>Inhalt</h1></body></html>");
+    QtHilfe hilfe;
+    bool offen = true;
+    test::BeimNaechstenModalen<QDialog>([&](QDialog* d) {
+        ASSERT_TRUE(hilfe.zeigen(seite, {}));
+        QTest::keyClick(hilfe.fenster()->windowHandle(), Qt::Key_Escape);
+        offen = hilfe.fenster()->isVisible();
+        d->reject();
+    });
+    QDialog dialog;
+    dialog.exec();
+    EXPECT_FALSE(offen);
+}
+
 TEST(HilfeSeiten, MitZeichensatzUndAnkernDerKontexte) {
     for (const char* name : {"Kronel.html", "werbung.html"}) {
         QFile f(QStringLiteral(KRONEL_PROGRAMMORDNER_BAU) + QLatin1Char('/') + L(name));
@@ -158,6 +180,22 @@ TEST(Tips, MitgelieferteTipsSindAlleDa) {
         EXPECT_FALSE(tip.contains(L("{URL}"), Qt::CaseInsensitive)) << k;
     }
     EXPECT_TRUE(IniLesen(datei, L("Tips"), L("Tip0012")).contains(L("Strg-Taste")));
+}
+
+// F1 shows a page of the guide in the settings and at the calendar sheet only;
+// the tip and the advertising page promise no more.
+TEST(Tips, F1NurWoEsWirkt) {
+    test::TestUmgebung umgebung;
+    QFile werbung(QStringLiteral(KRONEL_PROGRAMMORDNER_BAU "/werbung.html"));
+    ASSERT_TRUE(werbung.open(QIODevice::ReadOnly));
+    const QString tip =
+        IniLesen(QStringLiteral(KRONEL_PROGRAMMORDNER_BAU "/Tips.Inf"), L("Tips"), L("Tip0011"));
+    for (const QString& text : {tip, QString::fromUtf8(werbung.readAll())}) {
+        EXPECT_TRUE(text.contains(L("F1"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(L("jedem Fenster"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(L("Einstellungen")) && text.contains(L("Kalenderblatt")))
+            << text.toStdString();
+    }
 }
 
 TEST(QtSteuerelemente, PaketMenueGibtFreiUndVerbirgt) {
