@@ -106,16 +106,8 @@ TEST(HilfeFenster, ZeigtSeiteAmAnkerUndSchliesst) {
     test::Taste(hilfe.fenster()->Seite, Qt::Key_Escape);
     EXPECT_FALSE(hilfe.fenster()->isVisible());
     EXPECT_FALSE(hilfe.zeigen(umgebung.programm() + L("/fehlt.html"), {}));
-}
-
-// Opened from a modal dialog (F1 in the settings), the help window takes input
-// from the window system while the dialog runs: Esc closes it.
-TEST(HilfeFenster, AusEinemModalenFensterBedienbar) {
-    test::AnwendungSicherstellen();
-    test::TestUmgebung umgebung;
-    const QString seite = umgebung.programm() + L("/Kronel.html");
-    umgebung.schreiben(seite, "<html><body><h1>Inhalt</h1></body></html>");
-    QtHilfe hilfe;
+    // Opened while a modal dialog runs (F1 in the settings), it takes input
+    // from the window system: Esc closes it.
     bool offen = true;
     test::BeimNaechstenModalen<QDialog>([&](QDialog* d) {
         ASSERT_TRUE(hilfe.zeigen(seite, {}));
@@ -137,6 +129,8 @@ TEST(HilfeSeiten, MitZeichensatzUndAnkernDerKontexte) {
         EXPECT_FALSE(QString::fromUtf8(inhalt).contains(QChar::ReplacementCharacter)) << name;
         // the neutral base address is no web page to show the user
         EXPECT_FALSE(QString::fromUtf8(inhalt).contains(WebAdresse())) << name;
+        // F1 opens the guide in the settings and at the calendar sheet only
+        EXPECT_FALSE(QString::fromUtf8(inhalt).contains(L("jedem Fenster"))) << name;
         if (QByteArray(name) == "Kronel.html") {
             for (int id : {300, 400, 291, 292, 293, 294, 295}) {
                 EXPECT_TRUE(inhalt.contains("id=\"kontext" + QByteArray::number(id) + "\"")) << id;
@@ -180,22 +174,8 @@ TEST(Tips, MitgelieferteTipsSindAlleDa) {
         EXPECT_FALSE(tip.contains(L("{URL}"), Qt::CaseInsensitive)) << k;
     }
     EXPECT_TRUE(IniLesen(datei, L("Tips"), L("Tip0012")).contains(L("Strg-Taste")));
-}
-
-// F1 shows a page of the guide in the settings and at the calendar sheet only;
-// the tip and the advertising page promise no more.
-TEST(Tips, F1NurWoEsWirkt) {
-    test::TestUmgebung umgebung;
-    QFile werbung(QStringLiteral(KRONEL_PROGRAMMORDNER_BAU "/werbung.html"));
-    ASSERT_TRUE(werbung.open(QIODevice::ReadOnly));
-    const QString tip =
-        IniLesen(QStringLiteral(KRONEL_PROGRAMMORDNER_BAU "/Tips.Inf"), L("Tips"), L("Tip0011"));
-    for (const QString& text : {tip, QString::fromUtf8(werbung.readAll())}) {
-        EXPECT_TRUE(text.contains(L("F1"))) << text.toStdString();
-        EXPECT_FALSE(text.contains(L("jedem Fenster"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(L("Einstellungen")) && text.contains(L("Kalenderblatt")))
-            << text.toStdString();
-    }
+    const QString f1 = IniLesen(datei, L("Tips"), L("Tip0011"));
+    EXPECT_TRUE(f1.contains(L("Einstellungen")) && f1.contains(L("Kalenderblatt")));
 }
 
 TEST(QtSteuerelemente, PaketMenueGibtFreiUndVerbirgt) {

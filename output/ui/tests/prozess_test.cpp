@@ -87,7 +87,8 @@ TEST(Ausgabeprozess, EintragUndReadmeNennenDieRegel) {
         QFile f(L(KRONEL_QUELLORDNER) + L(datei));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
         const QString text = QString::fromUtf8(f.readAll()).simplified();  // lines wrapped anywhere
-        EXPECT_TRUE(text.contains(L("zweiter Start am selben Tag zeigt nichts"))) << datei;
-        EXPECT_TRUE(text.contains(L("Kronel /n"))) << datei;
+        EXPECT_TRUE(text.contains(L("zweiter Start am selben Tag zeigt nichts")) &&
+                    text.contains(L("Kronel /n")))
+            << datei;
     }
 }

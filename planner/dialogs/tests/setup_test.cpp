@@ -129,25 +129,23 @@ TEST_F(SetupFenster, SchriftOhneWahlBleibtDieDerListe) {
     ListenAussehen fehlt = ListenAussehenStandard();
     fehlt.schrift.name = L("Kronel Fehlende Schrift");
     s.AussehenUebernehmen(fehlt);
-    auto schrift = [&](const std::function<void(QFontDialog*)>& wahl) {
-        test::BeimNaechstenModalen<QFontDialog>([wahl](QFontDialog* d) {
-            wahl(d);
+    QString gewaehlt;
+    auto schrift = [&](bool waehlen) {
+        test::BeimNaechstenModalen<QFontDialog>([&](QFontDialog* d) {
+            if (waehlen) {  // any family but the one offered
+                const QStringList familien = QFontDatabase::families();
+                gewaehlt = familien.value(familien.indexOf(d->currentFont().family()) == 0);
+                d->setCurrentFont(QFont(gewaehlt));
+            }
             d->accept();
         });
-        test::BeimNaechstenModalen<QColorDialog>([](QColorDialog* d) { d->accept(); });
+        test::BeimNaechstenModalen<QColorDialog>([](QColorDialog* d) { d->reject(); });
         s.BefSchrift->click();
         return s.Ergebnis().ListeAnzeige->schrift.name;
     };
-    EXPECT_EQ(schrift([](QFontDialog*) {}), L("Kronel Fehlende Schrift"));
-    QString gewaehlt;
-    EXPECT_EQ(schrift([&](QFontDialog* d) {
-                  const QStringList familien = QFontDatabase::families();
-                  gewaehlt = familien.value(familien.indexOf(d->currentFont().family()) == 0);
-                  QFont f = d->currentFont();
-                  f.setFamily(gewaehlt);
-                  d->setCurrentFont(f);
-              }),
-              gewaehlt);
+    EXPECT_EQ(schrift(false), L("Kronel Fehlende Schrift"));
+    const QString name = schrift(true);
+    EXPECT_EQ(name, gewaehlt);
 }
 
 TEST_F(SetupFenster, BleibtGeladenUndZeigtBeimNaechstenMalDenStandVonVorher) {
