@@ -64,10 +64,9 @@ void ProgrammeSuchen(PaketMenue& menue) {
         if (!pfad.isEmpty()) {
             menue.eintragFreigeben(i, true);
         }
-        // The running program never offers itself, also before any program
-        // recorded its folder: the item could only stay grey.
-        if (LCase(pfad + QLatin1Char(' ')).contains(ich) ||
-            GleichOhneFall(ZeilenProgramm(PaketZeile(i)), ProgrammDateiname())) {
+        // The running program does not offer itself once its folder is
+        // recorded; until then its item stands grey.
+        if (LCase(pfad + QLatin1Char(' ')).contains(ich)) {
             menue.eintragVerbergen(i);
         }
     }

@@ -55,11 +55,12 @@ TEST_F(Paket, ProgrammeSuchenGibtFreiUndVerbirgtDasEigene) {
     ProgrammeSuchen(menue);
     EXPECT_FALSE(menue.frei[0]);
     EXPECT_FALSE(menue.verborgen[0]);
-    // The planner offers not itself, though no folder is recorded yet.
+    // In the planner too, while no folder is recorded: its own item stands grey.
     ProgrammDateinameSetzen(L("Kronelin"));
     MenueAufnahme planer;
     ProgrammeSuchen(planer);
-    EXPECT_TRUE(planer.verborgen[0]);
+    EXPECT_FALSE(planer.frei[0]);
+    EXPECT_FALSE(planer.verborgen[0]);
     ProgrammDateinameSetzen(L("KronMemo"));
     EXPECT_EQ(menue.status, QStringList({L("Suche Programme..."), L("Bereit")}));
     planerAblegen();

@@ -1,5 +1,6 @@
 #include "shared_ui/hilfefenster.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTextBrowser>
@@ -44,6 +45,12 @@ Status QtHilfe::zeigen(const QString& datei, const QString& anker) {
     if (fenster_ == nullptr) {
         fenster_ = new HilfeFenster();
         fenster_->setAttribute(Qt::WA_QuitOnClose, false);  // never keeps a program alive
+    }
+    // While a modal dialog runs (F1 in the settings) every other window is
+    // blocked and lies behind it: the help window then becomes the dialog's.
+    QWidget* besitzer = QApplication::activeModalWidget();
+    if (fenster_->parentWidget() != besitzer) {
+        fenster_->setParent(besitzer, Qt::Window);
     }
     QUrl url = QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath());
     if (!anker.isEmpty()) {

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "common/einstellungen.h"
@@ -104,6 +106,18 @@ TEST(HilfeFenster, ZeigtSeiteAmAnkerUndSchliesst) {
     test::Taste(hilfe.fenster()->Seite, Qt::Key_Escape);
     EXPECT_FALSE(hilfe.fenster()->isVisible());
     EXPECT_FALSE(hilfe.zeigen(umgebung.programm() + L("/fehlt.html"), {}));
+    // Opened while a modal dialog runs (F1 in the settings), it takes input
+    // from the window system: Esc closes it.
+    bool offen = true;
+    test::BeimNaechstenModalen<QDialog>([&](QDialog* d) {
+        ASSERT_TRUE(hilfe.zeigen(seite, {}));
+        QTest::keyClick(hilfe.fenster()->windowHandle(), Qt::Key_Escape);
+        offen = hilfe.fenster()->isVisible();
+        d->reject();
+    });
+    QDialog dialog;
+    dialog.exec();
+    EXPECT_FALSE(offen);
 }
 
 TEST(HilfeSeiten, MitZeichensatzUndAnkernDerKontexte) {
@@ -115,6 +129,8 @@ TEST(HilfeSeiten, MitZeichensatzUndAnkernDerKontexte) {
         EXPECT_FALSE(QString::fromUtf8(inhalt).contains(QChar::ReplacementCharacter)) << name;
         // the neutral base address is no web page to show the user
         EXPECT_FALSE(QString::fromUtf8(inhalt).contains(WebAdresse())) << name;
+        // F1 opens the guide in the settings and at the calendar sheet only
+        EXPECT_FALSE(QString::fromUtf8(inhalt).contains(L("jedem Fenster"))) << name;
         if (QByteArray(name) == "Kronel.html") {
             for (int id : {300, 400, 291, 292, 293, 294, 295}) {
                 EXPECT_TRUE(inhalt.contains("id=\"kontext" + QByteArray::number(id) + "\"")) << id;
@@ -158,6 +174,8 @@ TEST(Tips, MitgelieferteTipsSindAlleDa) {
         EXPECT_FALSE(tip.contains(L("{URL}"), Qt::CaseInsensitive)) << k;
     }
     EXPECT_TRUE(IniLesen(datei, L("Tips"), L("Tip0012")).contains(L("Strg-Taste")));
+    const QString f1 = IniLesen(datei, L("Tips"), L("Tip0011"));
+    EXPECT_TRUE(f1.contains(L("Einstellungen")) && f1.contains(L("Kalenderblatt")));
 }
 
 TEST(QtSteuerelemente, PaketMenueGibtFreiUndVerbirgt) {

@@ -86,7 +86,7 @@ Ergebnis<QString> AufnahmeDrucker::dokumentBeenden() {
         return *f;
     }
     dokumente.back().beendet = true;
-    return QString();
+    return hinweis;
 }
 
 void AufnahmeDrucker::dokumentVerwerfen() {

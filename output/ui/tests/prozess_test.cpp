@@ -79,3 +79,16 @@ TEST(Ausgabeprozess, ZeigtDrucktUndEndetEinmalAmTag) {
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("letzte_Ausgabe"), {}), letzte);
 }
+
+// The menu entry and the README tell what the user meets: a second start on
+// the same day shows nothing, "Kronel /n" shows the messages anyway.
+TEST(Ausgabeprozess, EintragUndReadmeNennenDieRegel) {
+    for (const char* datei : {"/desktop/kronel.desktop.in", "/README.md"}) {
+        QFile f(L(KRONEL_QUELLORDNER) + L(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
+        const QString text = QString::fromUtf8(f.readAll()).simplified();  // lines wrapped anywhere
+        EXPECT_TRUE(text.contains(L("zweiter Start am selben Tag zeigt nichts")) &&
+                    text.contains(L("Kronel /n")))
+            << datei;
+    }
+}

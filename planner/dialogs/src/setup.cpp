@@ -360,14 +360,19 @@ void Setup::BefSchrift_Click() {
     vorher.setItalic(aussehen_.schrift.kursiv);
     vorher.setUnderline(aussehen_.schrift.unterstrichen);
     vorher.setStrikeOut(aussehen_.schrift.durchgestrichen);
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, vorher, this, QStringLiteral("Schrift"));
-    if (!ok) {
+    QFontDialog dialog(vorher, this);
+    dialog.setWindowTitle(QStringLiteral("Schrift"));
+    const QString angeboten = dialog.currentFont().family();
+    if (dialog.exec() != QDialog::Accepted) {
         return;  // cancel keeps the list's font
     }
-    aussehen_.schrift = {f.family(),    std::clamp(f.pointSizeF(), 4.0, 25.0),
-                         f.bold(),      f.italic(),
-                         f.underline(), f.strikeOut()};
+    const QFont f = dialog.selectedFont();
+    aussehen_.schrift = {SchriftNameNachWahl(aussehen_.schrift.name, angeboten, f.family()),
+                         std::clamp(f.pointSizeF(), 4.0, 25.0),
+                         f.bold(),
+                         f.italic(),
+                         f.underline(),
+                         f.strikeOut()};
     const QColor farbe = QColorDialog::getColor(FarbeAusWert(aussehen_.vordergrund), this,
                                                 QStringLiteral("Schriftfarbe"));
     if (farbe.isValid()) {

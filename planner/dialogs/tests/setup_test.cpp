@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +119,33 @@ TEST_F(SetupFenster, F1ZeigtDieHilfeDerSichtbarenKarte) {
     ASSERT_EQ(umgebung.hilfe.aufrufe.size(), 2);
     EXPECT_TRUE(umgebung.hilfe.aufrufe[0].endsWith(L("kontext295")));
     EXPECT_TRUE(umgebung.hilfe.aufrufe[1].endsWith(L("kontext293")));
+}
+
+// Ok in the font dialog without a choice keeps the list's font, also one that
+// is not installed, where the dialog offers another; a font chosen is taken.
+TEST_F(SetupFenster, SchriftOhneWahlBleibtDieDerListe) {
+    kronel::Setup s;
+    s.Laden(anfrage());
+    ListenAussehen fehlt = ListenAussehenStandard();
+    fehlt.schrift.name = L("Kronel Fehlende Schrift");
+    s.AussehenUebernehmen(fehlt);
+    QString gewaehlt;
+    auto schrift = [&](bool waehlen) {
+        test::BeimNaechstenModalen<QFontDialog>([&](QFontDialog* d) {
+            if (waehlen) {  // any family but the one offered
+                const QStringList familien = QFontDatabase::families();
+                gewaehlt = familien.value(familien.indexOf(d->currentFont().family()) == 0);
+                d->setCurrentFont(QFont(gewaehlt));
+            }
+            d->accept();
+        });
+        test::BeimNaechstenModalen<QColorDialog>([](QColorDialog* d) { d->reject(); });
+        s.BefSchrift->click();
+        return s.Ergebnis().ListeAnzeige->schrift.name;
+    };
+    EXPECT_EQ(schrift(false), L("Kronel Fehlende Schrift"));
+    const QString name = schrift(true);
+    EXPECT_EQ(name, gewaehlt);
 }
 
 TEST_F(SetupFenster, BleibtGeladenUndZeigtBeimNaechstenMalDenStandVonVorher) {

@@ -189,13 +189,17 @@ void Planer::ListeAnzeigeClick(qsizetype index) {
     buch.ZeileWaehlen(index);
 }
 
-bool Planer::FeldBetreten(Feld f) {
-    sicht_.PanelSetzen(Panel::Status, FeldHinweis(f));
+bool Planer::FeldBetreten(Feld f, bool mitFenster) {
+    if (!mitFenster || !hinweisSteht_) {
+        StatusSetzen(FeldHinweis(f));
+    }
     return !modul().NurLesen;
 }
 
-void Planer::FeldVerlassen() {
-    sicht_.PanelSetzen(Panel::Status, kBereit);
+void Planer::FeldVerlassen(bool mitFenster) {
+    if (!mitFenster || !hinweisSteht_) {
+        StatusSetzen(kBereit);
+    }
 }
 
 void Planer::Uebernehmen(int modus) {
@@ -219,7 +223,7 @@ void Planer::DatumVerlassen() {
         return;
     }
     datumOffen_ = false;
-    sicht_.PanelSetzen(Panel::Status, kBereit);
+    StatusSetzen(kBereit);
     const DatumPruefung p = DatumPruefen(sicht_.FelderLesen().STDatum, uhr().heute());
     if (!p.gueltig) {
         TonAusgeben(QStringLiteral("#SystemExclamation"));
@@ -245,7 +249,7 @@ void Planer::DatumWaehlen() {
     if (!start) {
         return;  // the check has put a date there; a record without one offers none
     }
-    sicht_.PanelSetzen(Panel::Status, QString::fromUtf8("Wählen Sie ein Datum für den Termin"));
+    StatusSetzen(QString::fromUtf8("Wählen Sie ein Datum für den Termin"));
     const MonatsblattAnfrage anfrage{QString::fromUtf8("Wählen Sie ein Datum für den Termin"),
                                      *start, datum};
     const QDate gewaehlt = fenster_.Monatsblatt(anfrage).Calendar;
@@ -388,6 +392,11 @@ void Planer::SignalEnde() {
 }
 
 void Planer::StatusZeigen(const QString& text) {
+    StatusSetzen(text);
+}
+
+void Planer::StatusSetzen(const QString& text) {
+    hinweisSteht_ = false;
     sicht_.PanelSetzen(Panel::Status, text);
 }
 
@@ -400,7 +409,7 @@ void Planer::ZeileGewaehlt(qsizetype index) {
     sicht_.ListeAbgleichen(buch.ListeAnzeige, index);
     sicht_.PanelSetzen(Panel::Position, PositionText(index, buch.ListeTermine.size()));
     sicht_.PanelSetzen(Panel::Unsaved, buch.Ungespeichert != 0 ? QStringLiteral("*") : QString());
-    sicht_.PanelSetzen(Panel::Status, kBereit);
+    StatusSetzen(kBereit);
     UndoAnpassen();
 }
 

@@ -8,6 +8,7 @@ void Planer::DruckHinweisZeigen(const QString& vorher) {
     const QString hinweis = drucker().Hinweis();
     if (!hinweis.isEmpty() && hinweis != vorher) {
         sicht_.PanelSetzen(Panel::Status, hinweis);
+        hinweisSteht_ = true;
     }
 }
 

@@ -179,6 +179,11 @@ std::pair<QString, QString> StadtPosition(const QString& eintrag) {
     return {Trim(ort.left(5)), Trim(Right(ort, 5))};
 }
 
+QString SchriftNameNachWahl(const QString& liste, const QString& angeboten,
+                            const QString& gewaehlt) {
+    return gewaehlt == angeboten ? liste : gewaehlt;
+}
+
 int SetupHilfeId(int tab) {
     static constexpr int ids[] = {291, 292, 295, 294, 293};
     return tab >= 0 && tab < 5 ? ids[tab] : 0;

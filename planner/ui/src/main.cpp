@@ -347,7 +347,7 @@ void Main::BefehleAnlegen() {
             Abgesichert(
                 [this, programme] {
                     QtPaketMenue menue(programme,
-                                       [this](const QString& t) { PanelSetzen(Panel::Status, t); });
+                                       [this](const QString& t) { planer_->StatusZeigen(t); });
                     ProgrammeSuchen(menue);
                 },
                 "Main_mnuWeiteres_Click"));
@@ -521,10 +521,15 @@ void Main::StatusleisteAnlegen() {
     festeBreite(panels_.value(Panel::Unsaved), {panels_.value(Panel::Unsaved)->text()});
     festeBreite(panels_.value(Panel::Datum), tage);
     festeBreite(panels_.value(Panel::Zeit), zeiten);
-    statusZeilen_ = new StatusZeilen(panels_.value(Panel::Status), FeldHinweise(), [this] {
-        MindestgroesseSetzen();
-        Main_Form_Resize();
-    });
+    // A long notice takes the room of the count, the unsaved mark and the date;
+    // the clock stays.
+    statusZeilen_ = new StatusZeilen(panels_.value(Panel::Status), FeldHinweise(),
+                                     {panels_.value(Panel::Position), panels_.value(Panel::Unsaved),
+                                      panels_.value(Panel::Datum)},
+                                     [this] {
+                                         MindestgroesseSetzen();
+                                         Main_Form_Resize();
+                                     });
 }
 
 QComboBox* Main::Kombi(const char* name, int laenge) {
@@ -892,7 +897,8 @@ bool Main::Filtern(QObject* ziel, QEvent* e) {
             if (ziel != feld) {
                 break;  // the combo box itself reports its focus
             }
-            const bool frei = planer_->FeldBetreten(f);
+            const auto grund = static_cast<QFocusEvent*>(e)->reason();
+            const bool frei = planer_->FeldBetreten(f, grund == Qt::ActiveWindowFocusReason);
             if (!frei) {
                 QTimer::singleShot(
                     0, ListeAnzeige,
@@ -903,7 +909,6 @@ bool Main::Filtern(QObject* ziel, QEvent* e) {
             // caret where it went; a closing menu, a returning window or an
             // insertion gives the focus back to the text as it was left, and
             // the commands that select for the user say so themselves.
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
             if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason) {
                 AllesMarkieren(f);
             }
@@ -925,7 +930,7 @@ bool Main::Filtern(QObject* ziel, QEvent* e) {
                           QStringLiteral("Main_STDatum_LostFocus"));
                 prueftDatum_ = false;
             } else if (kombi != nullptr || feld == STMeldung) {
-                planer_->FeldVerlassen();
+                planer_->FeldVerlassen(grund == Qt::ActiveWindowFocusReason);
             }
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -125,11 +126,12 @@ QString HinweisKuerzen(const QString& text, const std::function<bool(const QStri
         0, Groesstes(0, text.size() - 1, [&](qsizetype k) { return passt(mitAnfang(k)); })));
 }
 
-StatusZeilen::StatusZeilen(QLabel* panel, QStringList hinweise,
+StatusZeilen::StatusZeilen(QLabel* panel, QStringList hinweise, QList<QLabel*> weichen,
                            std::function<void()> leisteGeaendert)
     : QObject(panel),
       panel_(panel),
       hinweise_(std::move(hinweise)),
+      weichen_(std::move(weichen)),
       leisteGeaendert_(std::move(leisteGeaendert)),
       mass_(std::make_unique<QLabel>()),
       tip_(panel->toolTip()),
@@ -201,15 +203,43 @@ bool StatusZeilen::Setzen(const QString& text) {
     return true;
 }
 
+QString StatusZeilen::Brechen(const QString& text, int breite) const {
+    return Brechbar(
+        text, [this](const QString& wort) { return BreiteVon(wort); }, breite);
+}
+
+bool StatusZeilen::Passt(const QString& text, int breite) const {
+    return HoeheVon(Brechen(text, breite), breite) <= hoehe_;
+}
+
+void StatusZeilen::Ausbreiten(bool breit) {
+    if (breit == (zugabe_ > 0) || weichen_.isEmpty()) {
+        return;
+    }
+    const int zugabe =
+        breit ? weichen_.constLast()->geometry().right() - panel_->geometry().right() : 0;
+    if (breit && zugabe <= 0) {
+        return;  // the bar is not laid out yet
+    }
+    zugabe_ = zugabe;
+    // The bar's least width stays: the panel takes over the least width of
+    // those that gave way, so the window neither shrinks nor grows.
+    panel_->setMinimumWidth(breite_ + zugabe_);
+    for (QLabel* l : std::as_const(weichen_)) {
+        l->setVisible(!breit);
+    }
+    // Laid out at once, so that the text is broken at the width it gets.
+    if (QLayout* l = panel_->parentWidget()->layout()) {
+        l->activate();
+    }
+}
+
 void StatusZeilen::Zeigen() {
+    Ausbreiten(panel_->isVisible() && !Passt(text_, panel_->width() - zugabe_));
     const int breite = panel_->width();
-    auto brechbar = [&](const QString& t) {
-        return Brechbar(
-            t, [this](const QString& wort) { return BreiteVon(wort); }, breite);
-    };
-    const QString gezeigt = HinweisKuerzen(
-        text_, [&](const QString& t) { return HoeheVon(brechbar(t), breite) <= hoehe_; });
-    panel_->setText(brechbar(gezeigt));
+    const QString gezeigt =
+        HinweisKuerzen(text_, [&](const QString& t) { return Passt(t, breite); });
+    panel_->setText(Brechen(gezeigt, breite));
     panel_->setToolTip(gezeigt == text_ ? tip_ : text_);
 }
 

@@ -298,12 +298,14 @@ TEST_F(MainBefehle, PaketmenueBeimOeffnenVonWeiteres) {
     starten();
     auto* weiteres = fenster->findChild<QMenu*>(L("mnuWeiteres"));
     QAction* kronelin = fenster->Aktion(L("mnuPrg(0)"));
-    // The planner does not offer itself: not as a grey item while no folder
-    // is recorded, nor once its own folder is.
+    auto* programme = fenster->findChild<QMenu*>(L("mnuProgramme"));
+    // No folder recorded: the item stands grey in a submenu that opens.
     emit weiteres->aboutToShow();
     EXPECT_FALSE(kronelin->isEnabled());
-    EXPECT_FALSE(kronelin->isVisible());
+    EXPECT_TRUE(kronelin->isVisible());
+    EXPECT_TRUE(programme->menuAction()->isEnabled());
     EXPECT_EQ(fenster->findChild<QLabel*>(L("Status"))->text(), L("Bereit"));
+    // The planner's own folder recorded: the planner does not offer itself.
     umgebung.schreiben(umgebung.programm() + L("/Kronelin"), "#!/bin/sh\n");
     IniSchreiben({}, L("Kronel"), L("Dir"), umgebung.programm());
     emit weiteres->aboutToShow();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include "common/einstellungen.h"
@@ -99,5 +101,27 @@ TEST_F(MainDrucken, StrgPUndStrgBOeffnenDieDruckfenster) {
     blatt->trigger();
     EXPECT_EQ(titel, L("Kalenderblatt drucken"));
     EXPECT_TRUE(m->Aktion(L("Drucken"))->isEnabled());
+    m->Aktion(L("PulBeenden"))->trigger();
+}
+
+// With the focus in the message, the notice where the PDF went shows whole
+// after the print window has closed, and the focus coming back leaves it.
+TEST_F(MainDrucken, DerPdfHinweisBleibtNachDemDruckfensterStehen) {
+    umgebung.drucker.hinweis =
+        L("Der Ausdruck wurde als PDF-Datei "
+          "»/home/anna/Dokumente/Kronel-Ausdruck-20261209-093000.pdf« gespeichert.");
+    auto m = bauen();
+    ASSERT_TRUE(m->Starten());
+    m->show();
+    QApplication::setActiveWindow(m.get());
+    m->STMeldung->setFocus(Qt::MouseFocusReason);
+    test::ModalBedienen([](QWidget* w) { return dynamic_cast<Drucken*>(w) != nullptr; },
+                        [](QWidget* w) { dynamic_cast<Drucken*>(w)->befOk->click(); });
+    m->Aktion(L("PulDruckenListe"))->trigger();
+    QApplication::setActiveWindow(m.get());  // as the window manager does after the print window
+    QApplication::processEvents();
+    EXPECT_TRUE(m->STMeldung->hasFocus());
+    EXPECT_EQ(m->findChild<QLabel*>(L("Status"))->text().remove(QChar(0x200B)),
+              umgebung.drucker.hinweis);
     m->Aktion(L("PulBeenden"))->trigger();
 }

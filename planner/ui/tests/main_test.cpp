@@ -426,19 +426,19 @@ TEST_F(MainTest, NurDerBenutzerVerschiebtListeUndEditor) {
         fenster->PanelSetzen(Panel::Status, hinweis);
         unverrueckt(hinweis);
     }
-    // Where a printout went: shortened to the bar, whole in the tooltip.
+    // Where a printout went: whole, in the room of the count, the unsaved mark
+    // and the date, which the next prompt gives back.
     const QString pdf =
         L("Der Ausdruck wurde als PDF-Datei "
           "»/home/anna/Dokumente/Kronel-Ausdruck-20261209-093000.pdf« gespeichert.");
     fenster->PanelSetzen(Panel::Status, pdf);
+    Ruhe();
+    EXPECT_EQ(status->text().remove(QChar(0x200B)), pdf);
+    EXPECT_FALSE(panel("Datum")->isVisible());
+    EXPECT_EQ(fenster->Rahmen->geometry(), rahmen);
+    EXPECT_EQ(fenster->minimumSize(), mindestens);
+    fenster->PanelSetzen(Panel::Status, FeldHinweise().constFirst());
     unverrueckt(pdf);
-    // At the design size the file name stays whole: the folder and the words
-    // before it give way.
-    const QString gezeigt = status->text().remove(QChar(0x200B));
-    EXPECT_TRUE(gezeigt.startsWith(L("…"))) << gezeigt.toStdString();
-    EXPECT_TRUE(gezeigt.endsWith(L("»…/Kronel-Ausdruck-20261209-093000.pdf« gespeichert.")))
-        << gezeigt.toStdString();
-    EXPECT_EQ(status->toolTip(), pdf);
     // The count past 9 and past 99, the unsaved mark on and off.
     for (const QString& text :
          {L(" Termin 9 von 9 "), L(" Termin 10 von 10 "), L(" Termin 100 von 100 ")}) {

@@ -1,6 +1,7 @@
 #pragma once
 // Our help window over the HTML help pages.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/dienste.h"
@@ -20,7 +21,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// The help service: one help window for the run, created on first use.
+// The help service: one help window for the run, created on first use. Shown
+// while a modal dialog runs, it belongs to that dialog (and goes with it).
 class QtHilfe final : public HilfeDienst {
 public:
     Status zeigen(const QString& datei, const QString& anker) override;
@@ -28,7 +30,7 @@ public:
     HilfeFenster* fenster() const { return fenster_; }
 
 private:
-    HilfeFenster* fenster_ = nullptr;
+    QPointer<HilfeFenster> fenster_;
 };
 
 }  // namespace kronel

@@ -55,6 +55,9 @@ public:
     // A blank's width as a share of every other character's: below 1 the page
     // measures as a proportional font does, where a blank is narrower than a digit.
     double blankAnteil = 1.0;
+    // What EndDoc tells of each finished document, as a surface that writes
+    // PDF files does ("Der Ausdruck wurde als PDF-Datei »…« gespeichert.").
+    QString hinweis;
 
 protected:
     double zeilenBreiteCm(const Zustand& s, const QString& zeile) const override;

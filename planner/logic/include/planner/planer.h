@@ -133,9 +133,11 @@ public:
     void ListeAnzeigeClick(qsizetype index);
 
     // A field got the focus: its prompt. False when the field is to pass the
-    // focus on to the list (read-only mode).
-    bool FeldBetreten(Feld f);
-    void FeldVerlassen();
+    // focus on to the list (read-only mode). mitFenster: the focus came or
+    // went with the whole window (another window, a print window closing),
+    // which leaves a notice where a printout went as it stands.
+    bool FeldBetreten(Feld f, bool mitFenster = false);
+    void FeldVerlassen(bool mitFenster = false);
     // The commit of the fields into the current record.
     void Uebernehmen(int modus);
     // The stored form of the current record in every field again: what a
@@ -219,6 +221,8 @@ public:
 private:
     // The status panel tells where a printout went when it became a new PDF.
     void DruckHinweisZeigen(const QString& vorher);
+    // Any other text of the status panel; a standing notice gives way.
+    void StatusSetzen(const QString& text);
     // ---- List commands ----
     // False after the end; else a typed date still waiting is committed.
     bool BefehlBeginnen();
@@ -251,6 +255,7 @@ private:
     bool beendet_ = false;
     bool verlaesst_ = false;  // an exit is under way
     bool druckt_ = false;
+    bool hinweisSteht_ = false;  // the printout's notice is in the status panel
 };
 
 }  // namespace kronel

@@ -66,6 +66,12 @@ QStringList StadtListe();
 // Latitude and longitude of an entry, without their leading blanks.
 std::pair<QString, QString> StadtPosition(const QString& eintrag);
 
+// The list's font name after Ok in the font dialog: the family chosen, or the
+// list's own name when the family the dialog offered first was left as it was
+// (for a font that is not installed the dialog offers another).
+QString SchriftNameNachWahl(const QString& liste, const QString& angeboten,
+                            const QString& gewaehlt);
+
 // The help id of a tab (0 to 4); 0 for any other index.
 int SetupHilfeId(int tab);
 

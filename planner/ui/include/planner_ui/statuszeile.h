@@ -6,7 +6,9 @@
 // (where a printout went) is shortened to that height, its whole text then in
 // the tooltip. A change of the bar's height or of its panels is reported: the
 // window's layout ends above the bar, and the window is never narrower than
-// the bar's panels.
+// the bar's panels. A text the panel cannot show whole at its own width (where
+// a printout went) takes the room of the panels that give way beside it while
+// it stands; the bar's least width stays as it was.
 
 #include <QObject>
 #include <QStringList>
@@ -27,7 +29,9 @@ QString HinweisKuerzen(const QString& text, const std::function<bool(const QStri
 
 class StatusZeilen final : public QObject {
 public:
-    StatusZeilen(QLabel* panel, QStringList hinweise, std::function<void()> leisteGeaendert);
+    // weichen: the panels right of panel, side by side, that give way to a long text.
+    StatusZeilen(QLabel* panel, QStringList hinweise, QList<QLabel*> weichen,
+                 std::function<void()> leisteGeaendert);
     ~StatusZeilen() override;
 
     // Shows the text; false when it is shown already.
@@ -43,6 +47,12 @@ protected:
 
 private:
     void Zeigen();
+    // The text with the breaks the panel may make at that width.
+    QString Brechen(const QString& text, int breite) const;
+    // Whether the text shows whole at that width, as the panel breaks it.
+    bool Passt(const QString& text, int breite) const;
+    // Hands the room of the panels that give way to the panel, or gives it back.
+    void Ausbreiten(bool breit);
     // The height of the text, the width of a word, each in a label like the panel.
     int HoeheVon(const QString& text, int breite) const;
     int BreiteVon(const QString& wort) const;
@@ -51,6 +61,7 @@ private:
 
     QLabel* panel_;
     QStringList hinweise_;
+    QList<QLabel*> weichen_;
     std::function<void()> leisteGeaendert_;
     std::unique_ptr<QLabel> mass_;
     QString tip_;
@@ -59,6 +70,7 @@ private:
     int hoehe_ = 0;
     int gezeigtBreite_ = -1;
     int mindestBreite_ = -1;
+    int zugabe_ = 0;  // the width the panel has from those that gave way
 };
 
 }  // namespace kronel
