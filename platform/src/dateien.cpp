@@ -519,6 +519,16 @@ Status DateiUmbenennenOhneErsetzen(const QString& alt, const QString& neu) {
     return {};
 }
 
+Dateikennung DateiKennungLesen(const QString& pfad) {
+    struct stat st {};
+    if (::stat(Lokal(pfad).constData(), &st) != 0) {
+        return {};
+    }
+    return {true, static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino),
+            static_cast<qint64>(st.st_size),
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 Status OrdnerAnlegen(const QString& ordner) {
     const QString sauber = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
     QString teil;

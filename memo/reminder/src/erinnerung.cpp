@@ -53,6 +53,8 @@ void Erinnerung::TermineLaden() {
         ZeitAlarm = false;
         SchrittLaeufer schritt = LadeSchritte(QStringLiteral("TermineLaden"));
         const bool weiter = schritt([&]() -> Status {
+            // Taken before the reading: a change while it reads comes again.
+            kennung_ = DateiKennungLesen(Daten.termine());
             auto inhalt = DateiLesen(Daten.termine());
             if (!inhalt) {
                 return inhalt.fehler();
@@ -122,6 +124,11 @@ void Erinnerung::Zeit_Timer() {
 
     if (Val(Lesen(Protokoll::OLneu, QStringLiteral("0"))) != 0) {
         Schreiben(Protokoll::OLneu, QStringLiteral("0"));
+        bezDatum.clear();
+    }
+    // A planner of another account saves to the shared book without telling
+    // this user's settings: the file itself says it changed.
+    if (!bezDatum.isEmpty() && DateiKennungLesen(Daten.termine()) != kennung_) {
         bezDatum.clear();
     }
     QDateTime jetzt = uhr().jetzt();

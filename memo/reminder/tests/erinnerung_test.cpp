@@ -128,11 +128,15 @@ TEST_F(Reminder, AenderungssignalLiestNeuUndSetztEsZurueck) {
     logik.Zeit_Timer();
     ASSERT_EQ(logik.Liste.size(), 1);
 
-    // Without the signal a changed file is not read again.
+    // A file another account's planner changed is read again without the
+    // signal, which only this user's planner sets.
     Datei({Termin("19990312", "-", "-", "08:30 Zahnarzt"),
            Termin("19990312", "-", "-", "08:35 Bank")});
+    logik.Zeit_Timer();
+    EXPECT_EQ(logik.ListeHeute, QStringList{L("0858 12.03.1999 (Fr)* 08:35 Bank")});
+    EXPECT_EQ(fenster.status.count(L("Lese Termine...")), 2);
     TickenBis(8, 22);
-    EXPECT_TRUE(logik.ListeHeute.isEmpty());
+    EXPECT_EQ(fenster.status.count(L("Lese Termine...")), 2);  // unchanged: not again
 
     logik.mnuReset_Click();
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("OLneu"), {}), L("1"));
@@ -142,7 +146,7 @@ TEST_F(Reminder, AenderungssignalLiestNeuUndSetztEsZurueck) {
     EXPECT_EQ(logik.Liste, QStringList{L("12.03.1999 (Fr)* 08:30 Zahnarzt")});
     EXPECT_TRUE(logik.ZeitAlarm);
     EXPECT_EQ(logik.ListeHeute, QStringList{L("0858 12.03.1999 (Fr)* 08:35 Bank")});
-    EXPECT_EQ(fenster.status.count(L("Lese Termine...")), 2);
+    EXPECT_EQ(fenster.status.count(L("Lese Termine...")), 3);
 
     // The planner's save sets the same key.
     IniSchreiben({}, L("Kronel"), L("OLneu"), L("1"));

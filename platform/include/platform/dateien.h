@@ -67,6 +67,18 @@ bool DateiSchreibgeschuetzt(const QString& pfad);
 // read-only file system). root may write every folder that has the bits.
 bool OrdnerBeschreibbar(const QString& ordner);
 
+// What the file system tells of a file (followed through links): enough for
+// a reader to see that another program replaced or rewrote it since.
+struct Dateikennung {
+    bool vorhanden = false;
+    quint64 geraet = 0;
+    quint64 inode = 0;
+    qint64 groesse = 0;
+    qint64 geaendertNs = 0;
+    bool operator==(const Dateikennung&) const = default;
+};
+Dateikennung DateiKennungLesen(const QString& pfad);
+
 // Makes a folder and every missing folder above it, each for this user only
 // (0700); a folder that is there counts as made. The reason when a part
 // cannot be made or is no folder.

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "common/datenordner.h"
+#include "platform/dateien.h"
 
 namespace kronel {
 
@@ -84,6 +85,8 @@ public:
 private:
     ErinnerungsAnzeige& anzeige_;
     bool tickLaeuft_ = false;
+    // The book as the file system showed it at the last reading.
+    Dateikennung kennung_;
 };
 
 // The sound file of the alarm in the program folder.
