@@ -1216,7 +1216,31 @@ void Main::ListeAbgleichen(const QStringList& zeilen, qsizetype index) {
             }
         }
     }
+    ZeileMarkieren(index);
+}
+
+void Main::ZeileSetzen(qsizetype index, const QString& zeile) {
+    QListWidgetItem* item = ListeAnzeige->item(static_cast<int>(index));
+    if (item != nullptr && item->text() != zeile) {
+        item->setText(zeile);
+    }
+}
+
+void Main::ZeileEinfuegen(qsizetype index, const QString& zeile) {
+    // The row that is current stays so until the book selects another.
+    const QSignalBlocker sperre(ListeAnzeige);
+    ListeAnzeige->insertItem(static_cast<int>(index), zeile);
+}
+
+void Main::ZeileEntfernen(qsizetype index) {
+    // Qt moves the current row on by itself: the book selects the next one.
+    const QSignalBlocker sperre(ListeAnzeige);
+    delete ListeAnzeige->takeItem(static_cast<int>(index));
+}
+
+void Main::ZeileMarkieren(qsizetype index) {
     if (index >= 0 && index < ListeAnzeige->count() && ListeAnzeige->currentRow() != index) {
+        const QSignalBlocker sperre(ListeAnzeige);
         ListeAnzeige->setCurrentRow(static_cast<int>(index));
     }
 }
