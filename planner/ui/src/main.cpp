@@ -95,6 +95,21 @@ public:
     }
 };
 
+// A changed text keeps its row's size (every row is of one size, as wide as the
+// list), so the rows are not laid out anew as QListView would do for each: on
+// a big book that is what a typed letter would cost.
+class AnzeigeListe final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void dataChanged(const QModelIndex& oben, const QModelIndex& unten,
+                     const QList<int>& rollen) override {
+        AbgesichertAusfuehren([&] { QAbstractItemView::dataChanged(oben, unten, rollen); },
+                              "ListeAnzeige_dataChanged");
+    }
+};
+
 struct Knopf {
     const char* schluessel;
     const char* text;
@@ -542,7 +557,7 @@ QComboBox* Main::Kombi(const char* name, int laenge) {
 
 void Main::FelderAnlegen() {
     QWidget* client = centralWidget();
-    ListeAnzeige = new QListWidget(client);
+    ListeAnzeige = new AnzeigeListe(client);
     ListeAnzeige->setObjectName(QStringLiteral("ListeAnzeige"));
     ListeAnzeige->setUniformItemSizes(true);
     ListeAnzeige->setItemDelegate(new ListenZeile(ListeAnzeige));
