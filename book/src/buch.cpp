@@ -94,6 +94,7 @@ void Terminbuch::TerminAusFeldern(const TerminFelder& felder) {
     const QString zeile = Anzeigezeile(termin);
     if (TerminIndex < ListeAnzeige.size() && ListeAnzeige[TerminIndex] != zeile) {
         ListeAnzeige[TerminIndex] = zeile;
+        fenster_->ZeileGeaendert(TerminIndex);
     }
 }
 
@@ -133,6 +134,7 @@ void Terminbuch::AnzeigeAufbauen() {
     }
     ListeAnzeige = std::move(zeilen);
     ListIndex = -1;
+    fenster_->ListeNeu();
     if (TerminIndex < 0 || ListeTermine.isEmpty()) {
         return;
     }
@@ -143,6 +145,7 @@ bool Terminbuch::ListenPruefen() {
     if (ListeTermine.isEmpty()) {
         ListeTermine.append(Standardtermin());
         ListeAnzeige.append(StandardAnzeigezeile());
+        fenster_->ZeileEingefuegt(ListeAnzeige.size() - 1);
     }
     if (TerminIndex < 0) {
         TerminIndex = 0;
@@ -196,6 +199,7 @@ int Terminbuch::TerminAnlegen(const QString& datum, const QString& von, const QS
     f.STMeldung = meldung.isEmpty() ? QStringLiteral("?") : meldung;
     ListeTermine.append(QStringLiteral(" "));
     ListeAnzeige.append(QStringLiteral(" "));
+    fenster_->ZeileEingefuegt(ListeAnzeige.size() - 1);
     TerminIndex = ListeTermine.size() - 1;
     TerminAusFeldern(f);
     ZeileWaehlen(TerminIndex);
@@ -331,6 +335,7 @@ LadeErgebnis Terminbuch::TermineLaden(const Datenordner& daten) {
     ListeAnzeige.clear();
     ListIndex = -1;
     TerminIndex = -1;
+    fenster_->ListeNeu();
     Unvollstaendig = false;
     BewahrtesOriginal.clear();
     bewahrenQuelle_.clear();

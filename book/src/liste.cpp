@@ -30,12 +30,17 @@ bool Terminbuch::TerminKopieren() {
     }
     const QString kopie = ListeTermine[TerminIndex];
     ListeTermine.append(kopie);
-    // The line of the copy goes along, so the rebuild keeps every line it has.
     ListeAnzeige.append(Anzeigezeile(kopie));
     // The book has changed: a copy is saved as much as an edit.
     Ungespeichert = 1;
     TerminIndex = ListeTermine.size() - 1;
-    AnzeigeAufbauen();
+    // Lists out of step are rebuilt; else the window only gains the new line.
+    if (ListeAnzeige.size() != ListeTermine.size()) {
+        AnzeigeAufbauen();
+        return true;
+    }
+    fenster_->ZeileEingefuegt(TerminIndex);
+    ZeileWaehlen(TerminIndex);
     return true;
 }
 
@@ -65,6 +70,7 @@ bool Terminbuch::TerminLoeschen() {
     }
     ListeTermine.removeAt(TerminIndex);
     ListeAnzeige.removeAt(TerminIndex);
+    fenster_->ZeileEntfernt(TerminIndex);
     Ungespeichert = 1;
     // The index stays: it now names the record that followed the deleted one.
     if (!ListenPruefen()) {
@@ -81,6 +87,7 @@ void Terminbuch::Rueckgaengig() {
     }
     std::swap(ListeAnzeige[TerminIndex], UndoAnzeige);
     std::swap(ListeTermine[TerminIndex], UndoTermin);
+    fenster_->ZeileGeaendert(TerminIndex);
     FelderAnzeigen();
 }
 

@@ -28,8 +28,15 @@ public:
     virtual void StatusZeigen(const QString& text) { (void)text; }
     // The edit fields are filled from a record (no commit follows).
     virtual void FelderSetzen(const TerminFelder& felder) { (void)felder; }
-    // The window's part of the selection of a line (status panels).
+    // The window's part of the selection of a line (current row, status panels).
     virtual void ZeileGewaehlt(qsizetype index) { (void)index; }
+    // What changed in the display list: the line at index, a line added there
+    // or removed from there; every other line stays as it was.
+    virtual void ZeileGeaendert(qsizetype index) { (void)index; }
+    virtual void ZeileEingefuegt(qsizetype index) { (void)index; }
+    virtual void ZeileEntfernt(qsizetype index) { (void)index; }
+    // The display list is new as a whole (load, sort, import).
+    virtual void ListeNeu() {}
     // One tick of the clock procedure.
     virtual void UhrTick() {}
     // Pending window events run once (the save does this before writing).

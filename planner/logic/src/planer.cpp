@@ -207,7 +207,6 @@ void Planer::Uebernehmen(int modus) {
         return;
     }
     buch.EingabeUebernehmen(sicht_.FelderLesen(), modus);
-    sicht_.ListeAbgleichen(buch.ListeAnzeige, buch.ListIndex);
     UndoAnpassen();
 }
 
@@ -406,11 +405,27 @@ void Planer::FelderSetzen(const TerminFelder& felder) {
 }
 
 void Planer::ZeileGewaehlt(qsizetype index) {
-    sicht_.ListeAbgleichen(buch.ListeAnzeige, index);
+    sicht_.ZeileMarkieren(index);
     sicht_.PanelSetzen(Panel::Position, PositionText(index, buch.ListeTermine.size()));
     sicht_.PanelSetzen(Panel::Unsaved, buch.Ungespeichert != 0 ? QStringLiteral("*") : QString());
     StatusSetzen(kBereit);
     UndoAnpassen();
+}
+
+void Planer::ZeileGeaendert(qsizetype index) {
+    sicht_.ZeileSetzen(index, buch.ListeAnzeige[index]);
+}
+
+void Planer::ZeileEingefuegt(qsizetype index) {
+    sicht_.ZeileEinfuegen(index, buch.ListeAnzeige[index]);
+}
+
+void Planer::ZeileEntfernt(qsizetype index) {
+    sicht_.ZeileEntfernen(index);
+}
+
+void Planer::ListeNeu() {
+    sicht_.ListeAbgleichen(buch.ListeAnzeige, buch.ListIndex);
 }
 
 void Planer::UhrTick() {

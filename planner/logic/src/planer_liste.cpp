@@ -108,7 +108,6 @@ void Planer::Main_mnuUndo_Click() {
         return;
     }
     buch.Rueckgaengig();
-    sicht_.ListeAbgleichen(buch.ListeAnzeige, buch.ListIndex);
     UndoAnpassen();
 }
 

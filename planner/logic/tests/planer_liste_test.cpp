@@ -323,3 +323,52 @@ TEST_F(PlanerListe, UebergabeAusFreizeitUndAltes) {
     planer.Main_PulAbgelaufeneZeigen_Click();
     EXPECT_EQ(termine().size(), 6);
 }
+
+// The window is told what changed: after each command its rows are the book's
+// lines, the current one marked, and only a load, a sort and an import hand
+// over the whole list.
+TEST_F(PlanerListe, FensterBleibtImTaktMitDemBuch) {
+    IniSchreiben({}, {}, L("BestätigeLöschen"), L("0"));
+    const QString austausch = umgebung.daten() + L("/a.pe$");
+    umgebung.schreiben(austausch, NachCp1252(kZimt + L("\r\n") + kBirne + L("\r\n")));
+    fenster.da << Fenstername::Dateiwahl;
+    fenster.dateiwahlAntwort = austausch;
+    int ganz = 0;
+    auto imTakt = [&](const char* schritt, bool ganzeListe) {
+        EXPECT_EQ(sicht.zeilen, planer.buch.ListeAnzeige) << schritt;
+        EXPECT_EQ(sicht.markiert, planer.buch.ListIndex) << schritt;
+        EXPECT_EQ(sicht.abgleiche > ganz, ganzeListe) << schritt;
+        ganz = sicht.abgleiche;
+    };
+    laden();
+    imTakt("Laden", true);
+    planer.ListeAnzeigeClick(1);
+    imTakt("Wahl", false);
+    meldungBearbeiten(L("Apfelkuchen"));
+    imTakt("Eingabe", false);
+    planer.Main_mnuUndo_Click();
+    imTakt("Rückgängig", false);
+    planer.Main_PulKopieren_Click();
+    imTakt("Kopie", false);
+    planer.Main_PulEingeben_Click();
+    imTakt("Neu", false);
+    planer.ListeAnzeigeClick(0);
+    planer.Main_PulAusschneiden_Click();
+    imTakt("Löschen", false);
+    planer.ListeAnzeigeClick(planer.buch.ListeAnzeige.size() - 1);
+    planer.Main_PulAusschneiden_Click();
+    imTakt("Löschen am Ende", false);
+    planer.Main_PulOrdneMeldung_Click();
+    imTakt("Ordnen", true);
+    planer.Main_mnuTaustauschLoad_Click();
+    imTakt("Austausch", true);
+    while (termine().size() > 1) {
+        planer.Main_PulAusschneiden_Click();
+    }
+    imTakt("Löschen bis auf einen", false);
+    planer.Main_PulAusschneiden_Click();
+    EXPECT_EQ(termine().size(), 1);  // the default record
+    imTakt("Letzten löschen", false);
+    planer.buch.TermineLaden();
+    imTakt("Neu laden", true);
+}

@@ -95,6 +95,21 @@ public:
     }
 };
 
+// A changed text keeps its row's size (every row is of one size, as wide as the
+// list), so the rows are not laid out anew as QListView would do for each: on
+// a big book that is what a typed letter would cost.
+class AnzeigeListe final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void dataChanged(const QModelIndex& oben, const QModelIndex& unten,
+                     const QList<int>& rollen) override {
+        AbgesichertAusfuehren([&] { QAbstractItemView::dataChanged(oben, unten, rollen); },
+                              "ListeAnzeige_dataChanged");
+    }
+};
+
 struct Knopf {
     const char* schluessel;
     const char* text;
@@ -547,7 +562,7 @@ QComboBox* Main::Kombi(const char* name, int laenge) {
 
 void Main::FelderAnlegen() {
     QWidget* client = centralWidget();
-    ListeAnzeige = new QListWidget(client);
+    ListeAnzeige = new AnzeigeListe(client);
     ListeAnzeige->setObjectName(QStringLiteral("ListeAnzeige"));
     ListeAnzeige->setUniformItemSizes(true);
     ListeAnzeige->setItemDelegate(new ListenZeile(ListeAnzeige));
@@ -1221,7 +1236,31 @@ void Main::ListeAbgleichen(const QStringList& zeilen, qsizetype index) {
             }
         }
     }
+    ZeileMarkieren(index);
+}
+
+void Main::ZeileSetzen(qsizetype index, const QString& zeile) {
+    QListWidgetItem* item = ListeAnzeige->item(static_cast<int>(index));
+    if (item != nullptr && item->text() != zeile) {
+        item->setText(zeile);
+    }
+}
+
+void Main::ZeileEinfuegen(qsizetype index, const QString& zeile) {
+    // The row that is current stays so until the book selects another.
+    const QSignalBlocker sperre(ListeAnzeige);
+    ListeAnzeige->insertItem(static_cast<int>(index), zeile);
+}
+
+void Main::ZeileEntfernen(qsizetype index) {
+    // Qt moves the current row on by itself: the book selects the next one.
+    const QSignalBlocker sperre(ListeAnzeige);
+    delete ListeAnzeige->takeItem(static_cast<int>(index));
+}
+
+void Main::ZeileMarkieren(qsizetype index) {
     if (index >= 0 && index < ListeAnzeige->count() && ListeAnzeige->currentRow() != index) {
+        const QSignalBlocker sperre(ListeAnzeige);
         ListeAnzeige->setCurrentRow(static_cast<int>(index));
     }
 }

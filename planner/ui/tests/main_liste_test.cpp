@@ -142,6 +142,53 @@ TEST_F(MainListe, StrgZNimmtDieEingabeZurueckUndWiederher) {
     fenster->Aktion(L("PulBeenden"))->trigger();
 }
 
+// The rows follow the book key by key; a row no command touched keeps its
+// item, the whole list is compared only after the sort.
+TEST_F(MainListe, ZeilenFolgenDemBuchTasteFuerTaste) {
+    IniSchreiben({}, {}, L("BestätigeLöschen"), L("0"));
+    if (!starten()) {
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    }
+    QListWidget* liste = fenster->ListeAnzeige;
+    QListWidgetItem* const erste = liste->item(0);
+    auto imTakt = [&](const char* schritt, bool ersteBleibt = true) {
+        QStringList zeilen;
+        for (int i = 0; i < liste->count(); ++i) {
+            zeilen << liste->item(i)->text();
+        }
+        EXPECT_EQ(zeilen, fenster->planer().buch.ListeAnzeige) << schritt;
+        EXPECT_EQ(liste->currentRow(), fenster->planer().buch.ListIndex) << schritt;
+        if (ersteBleibt) {
+            EXPECT_EQ(liste->item(0), erste) << schritt;
+        }
+    };
+    taste(Qt::Key_PageDown);
+    taste(Qt::Key_Up);
+    ASSERT_GT(liste->currentRow(), 1);
+    imTakt("Bild ab");
+    fenster->STMeldung->setFocus();
+    fenster->STMeldung->moveCursor(QTextCursor::End);
+    QTest::keyClicks(fenster->STMeldung, L("xy"));
+    imTakt("Eingabe");
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    imTakt("Rückgängig");
+    taste(Qt::Key_K, Qt::ControlModifier);
+    imTakt("Kopie");
+    taste(Qt::Key_N, Qt::ControlModifier);
+    imTakt("Neu");
+    liste->setFocus();
+    taste(Qt::Key_Up);
+    taste(Qt::Key_Y, Qt::ControlModifier);
+    imTakt("Löschen");
+    taste(Qt::Key_End);
+    taste(Qt::Key_Y, Qt::ControlModifier);
+    imTakt("Löschen am Ende");
+    ASSERT_EQ(anzahl(), 12);
+    taste(Qt::Key_F4, Qt::ControlModifier);
+    imTakt("Ordnen", false);
+    fenster->Aktion(L("PulBeenden"))->trigger();
+}
+
 TEST_F(MainListe, UebergabeNurMitIhrenFensternUndMarkiertDieMeldung) {
     starten();
     for (const char* name :

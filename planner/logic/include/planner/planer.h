@@ -42,8 +42,15 @@ public:
     virtual void PanelSetzen(Panel p, const QString& text) = 0;
     virtual TerminBeschriftung Beschriftung() const = 0;
     virtual void BeschriftungSetzen(const TerminBeschriftung& b) = 0;
-    // The display list follows the book's lines; the line index is selected.
+    // The whole display list follows the book's lines (after a load, a sort, a
+    // merge or an import); the line index is selected.
     virtual void ListeAbgleichen(const QStringList& zeilen, qsizetype index) = 0;
+    // Else the window is told only what changed: the text of one row, a row
+    // added or removed, the current row.
+    virtual void ZeileSetzen(qsizetype index, const QString& zeile) = 0;
+    virtual void ZeileEinfuegen(qsizetype index, const QString& zeile) = 0;
+    virtual void ZeileEntfernen(qsizetype index) = 0;
+    virtual void ZeileMarkieren(qsizetype index) = 0;
     // The timer Zeit runs from now on, or stops.
     virtual void ZeitSchalten(bool an) = 0;
     // Pending window events run once.
@@ -215,6 +222,10 @@ public:
     void StatusZeigen(const QString& text) override;
     void FelderSetzen(const TerminFelder& felder) override;
     void ZeileGewaehlt(qsizetype index) override;
+    void ZeileGeaendert(qsizetype index) override;
+    void ZeileEingefuegt(qsizetype index) override;
+    void ZeileEntfernt(qsizetype index) override;
+    void ListeNeu() override;
     void UhrTick() override;
     void EreignisseZulassen() override;
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,9 +41,30 @@ public:
     void PanelSetzen(Panel p, const QString& text) override { panels[p] = text; }
     TerminBeschriftung Beschriftung() const override { return beschriftung; }
     void BeschriftungSetzen(const TerminBeschriftung& b) override { beschriftung = b; }
+    // The rows as the window would show them; a change the window could not
+    // make (a row it has not) leaves them as they are.
     void ListeAbgleichen(const QStringList& z, qsizetype index) override {
+        ++abgleiche;
         zeilen = z;
-        markiert = index;
+        ZeileMarkieren(index);
+    }
+    void ZeileSetzen(qsizetype index, const QString& zeile) override {
+        if (index >= 0 && index < zeilen.size()) {
+            zeilen[index] = zeile;
+        }
+    }
+    void ZeileEinfuegen(qsizetype index, const QString& zeile) override {
+        zeilen.insert(std::clamp<qsizetype>(index, 0, zeilen.size()), zeile);
+    }
+    void ZeileEntfernen(qsizetype index) override {
+        if (index >= 0 && index < zeilen.size()) {
+            zeilen.removeAt(index);
+        }
+    }
+    void ZeileMarkieren(qsizetype index) override {
+        if (index >= 0 && index < zeilen.size()) {
+            markiert = index;
+        }
     }
     void ZeitSchalten(bool an) override {
         zeit = an;
@@ -91,6 +113,8 @@ public:
     TerminBeschriftung beschriftung;
     QStringList zeilen;
     qsizetype markiert = -1;
+    // How often the whole list was handed over.
+    int abgleiche = 0;
     bool zeit = false;
     int enden = 0;
     std::optional<Feld> fokus;

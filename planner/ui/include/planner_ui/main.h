@@ -82,6 +82,10 @@ public:
     TerminBeschriftung Beschriftung() const override;
     void BeschriftungSetzen(const TerminBeschriftung& b) override;
     void ListeAbgleichen(const QStringList& zeilen, qsizetype index) override;
+    void ZeileSetzen(qsizetype index, const QString& zeile) override;
+    void ZeileEinfuegen(qsizetype index, const QString& zeile) override;
+    void ZeileEntfernen(qsizetype index) override;
+    void ZeileMarkieren(qsizetype index) override;
     void ZeitSchalten(bool an) override;
     void EreignisseZulassen() override;
     void ProgrammEnde() override;
