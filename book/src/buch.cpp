@@ -615,7 +615,8 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     if (e.zusammengefuehrt) {
         // The other version is the base now, rolled over today as the book was.
         basisTage_ = {heute};
-        // The list changed under the selection: the same record again.
+        // The list changed as a whole under the selection: the same record again.
+        fenster_->ListeNeu();
         ZeileWaehlen(TerminIndex);
     }
     if (geschrieben) {

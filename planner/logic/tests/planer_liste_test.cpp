@@ -369,6 +369,6 @@ TEST_F(PlanerListe, FensterBleibtImTaktMitDemBuch) {
     planer.Main_PulAusschneiden_Click();
     EXPECT_EQ(termine().size(), 1);  // the default record
     imTakt("Letzten löschen", false);
-    planer.buch.TermineLaden();
+    planer.buch.TermineLaden(planer.buch.Ordner());
     imTakt("Neu laden", true);
 }

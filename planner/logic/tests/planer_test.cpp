@@ -270,6 +270,21 @@ TEST_F(PlanerTest, SitzungsendeSpeichertOhneFrage) {
     EXPECT_TRUE(protokoll.contains(L("übernommen: 1 Termin"))) << qPrintable(protokoll);
 }
 
+// A save that takes in another planner's records shows them in the list at
+// once, keeps the record being edited current and says so in the status bar.
+TEST_F(PlanerTest, UebernommeneTermineStehenInDerListe) {
+    ASSERT_TRUE(planer.FormLoad());
+    planer.ListeAnzeigeClick(1);
+    umgebung.schreiben(datei(),
+                       QByteArray(kBuch) + "20261218-   -   -         -   Alle   Bernd\r\n");
+    ASSERT_EQ(planer.PulSpeichern(), Speicherung::Gespeichert);
+    EXPECT_EQ(sicht.zeilen, planer.buch.ListeAnzeige);
+    EXPECT_EQ(sicht.zeilen.filter(L("Bernd")).size(), 1);
+    EXPECT_TRUE(
+        planer.buch.ListeTermine[planer.buch.TerminIndex].endsWith(L("Zahnarzt Dr. Schäfer")));
+    EXPECT_TRUE(sicht.panels[Panel::Status].contains(L("übernommen: 1 Termin")));
+}
+
 // The session ends while another planner holds the book's lock: what was
 // typed is kept beside the book, and the log names it.
 TEST_F(PlanerTest, SitzungsendeOhneSperreBewahrtDasEigene) {
