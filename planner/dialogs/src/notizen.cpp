@@ -247,7 +247,9 @@ void Notizen::ListeAdr_DblClick() {
         return;
     }
     // The notes as they stand go to their file before the list shows addresses.
-    liste_.SpeichernMelden(dateiNotizen_, nurLesen_);
+    if (!liste_.AdressbuchErlaubt(dateiNotizen_, nurLesen_)) {
+        return;
+    }
     {
         SanduhrZeiger sanduhr;
         liste_.AdressbuchLaden(buch->data(Qt::UserRole).toString());

@@ -320,6 +320,26 @@ TEST_F(Einfuegefenster, AdressmodusSpeichertErstDieNotizen) {
     EXPECT_EQ(umgebung.lesen(notizen()), "alt\r\nneu\r\n");
 }
 
+// Notes that cannot be saved stay in the list: no address book then.
+TEST_F(Einfuegefenster, AdressbuchNichtOhneGespeicherteNotizen) {
+    adressbuch();
+    QDir().mkpath(notizen() + L(".lock"));
+    BeimNaechstenModalen([&](QWidget* w) {
+        test::Tippen(Element<QLineEdit>(w, "Text"), L("mehr"));
+        Knopf(w, "BefAufnehmen")->click();
+        auto* buecher = Element<QListWidget>(w, "ListeAdr");
+        buecher->setCurrentRow(0);
+        Taste(buecher, Qt::Key_Return);
+        EXPECT_EQ(Element<QListWidget>(w, "Liste")->findItems(L("mehr"), Qt::MatchExactly).size(),
+                  1);
+        EXPECT_TRUE(Element<QLineEdit>(w, "Text")->isEnabled());  // no address mode
+        umgebung.meldungen.antworten({Antwort::Ja});
+        w->close();
+    });
+    verzeichnis.Notizen({});
+    EXPECT_TRUE(umgebung.meldungen.boxen.at(0).text.contains(L("Adressbuch wird nicht")));
+}
+
 // Alt+E clicks "&Einfügen" a moment later; letting go of E and Alt in the
 // search field comes before that click and must not search on.
 TEST_F(Einfuegefenster, AltEFuegtDieGezeigteAdresseEin) {

@@ -131,15 +131,18 @@ NotizenListe::SpeicherErgebnis NotizenListe::Speichern(const QString& dateiNotiz
     return s;
 }
 
-void NotizenListe::SpeichernMelden(const QString& dateiNotizen, bool nurLesen) {
+bool NotizenListe::AdressbuchErlaubt(const QString& dateiNotizen, bool nurLesen) {
     const SpeicherErgebnis s = Speichern(dateiNotizen, nurLesen);
     // The failure first; the note of kept notes then says nothing of a write.
     if (!s.status) {
         TonAusgeben(QStringLiteral("#SystemExclamation"));
-        meldungen().zeigen(SpeicherfehlerText(kNotizen, s.status.fehler().beschreibung),
+        meldungen().zeigen(SpeicherfehlerText(kNotizen, s.status.fehler().beschreibung) +
+                               QStringLiteral("\r\n\r\nDas Adressbuch wird nicht geöffnet, "
+                                              "damit die Notizen in der Liste bleiben."),
                            Box::OK + Box::Ausrufezeichen, kTitel);
     }
     BewahrtMelden(dateiNotizen, s);
+    return s.status.ok();
 }
 
 bool NotizenListe::SpeichernUndSchliessen(const QString& dateiNotizen, bool nurLesen) {

@@ -35,10 +35,12 @@ public:
     // another program saved since it was read are merged into the list; with
     // the list as it was read, such a file is left as it is.
     SpeicherErgebnis Speichern(const QString& dateiNotizen, bool nurLesen);
-    // Speichern, and what came of it told: a failure with its reason, then
-    // notes of another program kept beside the file.
-    void SpeichernMelden(const QString& dateiNotizen, bool nurLesen);
-    // Speichern on the way out of the window, told as by SpeichernMelden; true
+    // Speichern before the list shows an address book, and what came of it
+    // told: a failure with its reason, then notes of another program kept
+    // beside the file. False when the notes could not be saved: the list keeps
+    // them, the address book is not opened.
+    bool AdressbuchErlaubt(const QString& dateiNotizen, bool nurLesen);
+    // Speichern on the way out of the window, told as by AdressbuchErlaubt; true
     // when the window may close. After a failure the user chooses: "Nein", the
     // default, keeps it open with the notes typed, to be saved again.
     bool SpeichernUndSchliessen(const QString& dateiNotizen, bool nurLesen);
