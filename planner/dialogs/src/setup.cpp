@@ -376,7 +376,7 @@ void Setup::BefSchrift_Click() {
     const QColor farbe = QColorDialog::getColor(FarbeAusWert(aussehen_.vordergrund), this,
                                                 QStringLiteral("Schriftfarbe"));
     if (farbe.isValid()) {
-        aussehen_.vordergrund = WertAusFarbe(farbe);
+        aussehen_.vordergrund = FarbeNachWahl(aussehen_.vordergrund, farbe);
     }
 }
 
@@ -384,7 +384,7 @@ void Setup::Command1_Click() {
     const QColor farbe = QColorDialog::getColor(FarbeAusWert(aussehen_.hintergrund), this,
                                                 QStringLiteral("Hintergrundfarbe"));
     if (farbe.isValid()) {
-        aussehen_.hintergrund = WertAusFarbe(farbe);
+        aussehen_.hintergrund = FarbeNachWahl(aussehen_.hintergrund, farbe);
     }
 }
 

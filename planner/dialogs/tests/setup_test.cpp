@@ -148,6 +148,28 @@ TEST_F(SetupFenster, SchriftOhneWahlBleibtDieDerListe) {
     EXPECT_EQ(name, gewaehlt);
 }
 
+// Ok in a colour dialog without a choice keeps a system colour a system
+// colour, not the colour it shows today; a colour chosen is taken.
+TEST_F(SetupFenster, FarbeOhneWahlBleibt) {
+    kronel::Setup s;
+    s.Laden(anfrage());
+    s.AussehenUebernehmen(ListenAussehenStandard());
+    const ListenAussehen vorher = *s.Ergebnis().ListeAnzeige;
+    ASSERT_LT(vorher.hintergrund, 0);  // a system colour
+    auto farbe = [&](const QColor& wahl) {
+        test::BeimNaechstenModalen<QColorDialog>([&](QColorDialog* d) {
+            if (wahl.isValid()) {
+                d->setCurrentColor(wahl);
+            }
+            d->accept();
+        });
+        s.Command1->click();
+        return s.Ergebnis().ListeAnzeige->hintergrund;
+    };
+    EXPECT_EQ(farbe(QColor()), vorher.hintergrund);
+    EXPECT_EQ(farbe(QColor(0x12, 0x34, 0x56)), 0x563412);
+}
+
 TEST_F(SetupFenster, BleibtGeladenUndZeigtBeimNaechstenMalDenStandVonVorher) {
     FensterVerzeichnis v;
     SetupEintragen(v);

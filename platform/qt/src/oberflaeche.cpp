@@ -67,6 +67,10 @@ qint32 WertAusFarbe(const QColor& farbe) {
                                (static_cast<quint32>(farbe.blue()) << 16));
 }
 
+qint32 FarbeNachWahl(qint32 alt, const QColor& gewaehlt) {
+    return gewaehlt.rgb() == FarbeAusWert(alt).rgb() ? alt : WertAusFarbe(gewaehlt);
+}
+
 QStringList KombiEintraege(const QComboBox& kombi) {
     QStringList eintraege;
     for (int i = 0; i < kombi.count(); ++i) {

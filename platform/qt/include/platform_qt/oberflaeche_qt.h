@@ -126,6 +126,9 @@ private:
 // and back; system colours take the palette's colour of that role.
 QColor FarbeAusWert(qint32 wert);
 qint32 WertAusFarbe(const QColor& farbe);
+// The value after a colour dialog that was given alt: alt itself while the
+// colour shown for it was not changed, so a system colour stays one.
+qint32 FarbeNachWahl(qint32 alt, const QColor& gewaehlt);
 
 // The items of a combo box, in order.
 QStringList KombiEintraege(const QComboBox& kombi);
