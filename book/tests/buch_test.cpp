@@ -671,6 +671,8 @@ TEST_F(Buch, GesperrtesBuchWirdGemeldet) {
     EXPECT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
     ASSERT_EQ(Boxtexte().size(), 1);
     EXPECT_TRUE(Boxtexte()[0].contains(QStringLiteral("gesperrt (»") + plD + ".lock«)"));
+    // Held, not write-protected: no tip about write protection.
+    EXPECT_TRUE(Boxtexte()[0].endsWith(QStringLiteral("Datei bereits geöffnet (55).")));
     EXPECT_GT(umgebung.datentraeger.sperrWartezeiten.at(0), 0);
 }
 
