@@ -64,6 +64,17 @@ bool Vorhanden(const QString& pfad) {
     return i.exists() && !i.isDir();
 }
 
+// While another program holds a file's lock the window is repainted (it
+// takes no input) and says what it waits for; the pointer stays busy.
+std::function<void()> SperreAbwarten(BuchFenster* fenster, const QString& pfad) {
+    const QString text = QStringLiteral("Ein anderes Programm hält »") +
+                         QFileInfo(SperrDateiVon(pfad)).fileName() + QStringLiteral("« – warten …");
+    return [fenster, text] {
+        fenster->StatusZeigen(text);
+        fenster->EreignisseZulassen();
+    };
+}
+
 void Hinweis(const QString& text, int symbol) {
     TonAusgeben(symbol == Box::Information ? QStringLiteral("#SystemAsterisk")
                                            : QStringLiteral("#SystemExclamation"));
@@ -577,8 +588,10 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     const QByteArray text = TermindateiText(ListeTermine, modul().VersionText);
     lauf([&]() -> Status {
         // A backup that cannot be made lets the save go on without a fresh one.
-        Status s = GemeinsamSchreiben(pfad, text, stand_, bewahrt, daten_.termineNeu(),
-                                      [&] { (void)SicherungAnlegen(pfad, 1); });
+        Status s = GemeinsamSchreiben(
+            pfad, text, stand_, bewahrt, daten_.termineNeu(),
+            [&] { (void)SicherungAnlegen(pfad, 1); }, SperreAbwarten(fenster_, pfad));
+        fenster_->StatusZeigen(QStringLiteral("Termine speichern..."));
         geschrieben = s.ok();
         return s;
     });

@@ -164,10 +164,12 @@ QString BewahrteFassungVon(const QString& name) {
 
 Status GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt, Dateistand& stand,
                           QStringList& bewahrt, const QString& tempPfad,
-                          const std::function<void()>& davor) {
-    // Long enough for another planner's save of a large book to end.
+                          const std::function<void()>& davor,
+                          const std::function<void()>& zwischendurch) {
+    // Long enough for another planner's save of a large book to end; while
+    // other programs take turns at the file, twice that in all.
     constexpr int kWartenMs = 5000;
-    const DateiSperre sperre(pfad, kWartenMs);
+    const DateiSperre sperre(pfad, kWartenMs, 2 * kWartenMs, zwischendurch);
     if (!sperre.gesperrt()) {
         return sperre.grund();
     }

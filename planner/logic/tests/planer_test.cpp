@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 #include "common/einstellungen.h"
 #include "common/modul.h"
 #include "common/startwachen.h"
@@ -348,6 +350,27 @@ TEST_F(PlanerTest, AndererBenutzerDesDatenordnersWirdGefragt) {
     EXPECT_EQ(IniLesen(netwatch, L("UserLetzt"), L("User")), L("Tester"));
     EXPECT_EQ(IniLesen(ProgrammVerzeichnis() + L("/NetWatch.Ini"), L("UserLetzt"), L("User")),
               QString());
+}
+
+// While another program holds the book's lock the window is repainted, the
+// status bar names the wait and the pointer stays busy; the save goes on once
+// the lock is free.
+TEST_F(PlanerTest, WartenAufDieSperreStehtInDerStatuszeile) {
+    ASSERT_TRUE(planer.FormLoad());
+    sicht.felder.STMeldung = L("neu");
+    planer.Uebernehmen(0);
+    std::optional<DateiSperre> anderer(std::in_place, datei());
+    sicht.beiEreignissen = [&] {
+        if (anderer && sicht.panels[Panel::Status].endsWith(L("warten …"))) {
+            EXPECT_EQ(sicht.panels[Panel::Status],
+                      L("Ein anderes Programm hält »Kronel.PlD.lock« – warten …"));
+            EXPECT_EQ(umgebung.zeiger.z, Zeiger::Sanduhr);
+            anderer.reset();
+        }
+    };
+    EXPECT_EQ(planer.PulSpeichern(Speicheranlass::Befehl), Speicherung::Gespeichert);
+    EXPECT_FALSE(anderer);
+    EXPECT_EQ(sicht.panels[Panel::Status], L("Bereit"));
 }
 
 // A signal ends the planner when nobody can answer (the session or the
