@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "platform/dateien.h"
@@ -173,6 +174,11 @@ Status GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt, Dateist
     if (!sperre.gesperrt()) {
         return sperre.grund();
     }
+    // What a killed process left of a version it was keeping.
+    const QString name = QFileInfo(pfad).fileName();
+    VerwaisteTempDateienEntfernen(QFileInfo(pfad).absolutePath(), [&](const QString& datei) {
+        return BewahrteFassungVon(datei) == name;
+    });
     const auto fremd = stand.FremdeFassung(pfad);
     if (!fremd) {
         return fremd.fehler();

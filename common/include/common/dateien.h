@@ -79,7 +79,8 @@ QString BewahrteFassungVon(const QString& name);
 // (a backup), then inhalt is written (through tempPfad when one is given).
 // Nothing here shows a box, which would hold the other program at its lock:
 // the lock is free again when this returns, and the caller tells the user.
-// zwischendurch runs now and then while the lock is waited for.
+// zwischendurch runs now and then while the lock is waited for. Temporary
+// files of kept versions that a killed process left are removed.
 Status GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt, Dateistand& stand,
                           QStringList& bewahrt, const QString& tempPfad = {},
                           const std::function<void()>& davor = {},
