@@ -263,6 +263,7 @@ Status Terminbuch::AbgelaufeneVerarbeiten() {
     AbgelaufenRegeln regeln;
     regeln.archivieren = !modul().NurLesen;
     regeln.archiv = daten_.archiv();
+    regeln.zwischendurch = SperreAbwarten(fenster_, regeln.archiv);
     const AbgelaufenErgebnis e = AbgelaufeneFortschreiben(ListeTermine, uhr().heute(), regeln);
     // The lines of the records that stayed as they were go along with them.
     if (ListeAnzeige.size() == static_cast<qsizetype>(e.herkunft.size()) + e.entfernt) {
@@ -276,8 +277,8 @@ Status Terminbuch::AbgelaufeneVerarbeiten() {
     // The rest is sorted and checked even when a record failed.
     OrdneDatum();
     ListenPruefen();
-    if (!e.defekte.empty()) {
-        return DefekteFehler(e);
+    if (!e.fehlerfrei()) {
+        return AbgelaufenFehler(e, regeln.archiv);
     }
     return {};
 }
