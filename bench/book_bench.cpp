@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <sys/resource.h>
@@ -22,8 +23,9 @@ using namespace kronel;
 namespace {
 
 // A book as the planner saves it: rolled over and in date order; 60 % one-time,
-// 20 % yearly, 20 % weekly appointments.
-QStringList Buch(int n, const QDate& heute) {
+// 20 % yearly, 20 % weekly appointments. With abgelaufen the one-time ones lie
+// in the past two years, as in a book not opened for a long time.
+QStringList Buch(int n, const QDate& heute, bool abgelaufen = false) {
     QRandomGenerator zufall(2026);
     QStringList t;
     t.reserve(n);
@@ -37,6 +39,8 @@ QStringList Buch(int n, const QDate& heute) {
         } else if (art >= 6) {
             zyklus = QStringLiteral("1J  ");
             d = heute.addDays(zufall.bounded(365));
+        } else if (abgelaufen) {
+            d = heute.addDays(-1 - heute.daysTo(d));
         }
         const QString meldung =
             bench::Woerter(zufall, 3, 7, QStringLiteral("{ZyklusZähler:3}")) + QString::number(i);
@@ -53,11 +57,11 @@ QStringList Buch(int n, const QDate& heute) {
 
 // A book of n records saved in the scratch folder.
 struct Umgebung : bench::Umgebung {
-    explicit Umgebung(int n) {
+    explicit Umgebung(int n, bool abgelaufen = false) {
         modul().VersionText = QStringLiteral("8.010090");
         QFile f(daten.termine());
         f.open(QIODevice::WriteOnly);
-        f.write(TermindateiText(Buch(n, uhr.heute()), modul().VersionText));
+        f.write(TermindateiText(Buch(n, uhr.heute(), abgelaufen), modul().VersionText));
     }
     Datenordner daten{ordner.path()};
 };
@@ -78,6 +82,24 @@ void BM_Laden(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
     Spitze(state);
+}
+
+// The load of the same book whose one-time appointments (60 %) have all
+// expired: they go to the archive, which is emptied between the runs. Its
+// time beside BM_Laden's is what the archive costs.
+void BM_LadenAbgelaufen(benchmark::State& state) {
+    Umgebung u(static_cast<int>(state.range(0)), true);
+    qsizetype archiviert = 0;
+    for (auto _ : state) {
+        Terminbuch buch;
+        buch.TermineLaden(u.daten);
+        benchmark::DoNotOptimize(buch.ListeAnzeige.size());
+        state.PauseTiming();
+        archiviert = QFileInfo(u.daten.archiv()).size();
+        QFile::remove(u.daten.archiv());
+        state.ResumeTiming();
+    }
+    state.counters["archiv_MB"] = static_cast<double>(archiviert) / 1e6;
 }
 
 // Roll-over, sort, encoding and the write, without the flush to disk.
@@ -177,6 +199,7 @@ void Groessen(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Laden)->Apply(Groessen)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_LadenAbgelaufen)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpeichernOhneFlush)->Apply(Groessen)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_SpeichernMitFlush)->Apply(Groessen);
 BENCHMARK(BM_PruefungUnveraendert)->Arg(100000)->Unit(benchmark::kMillisecond);

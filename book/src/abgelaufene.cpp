@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kronel {
 
@@ -291,69 +292,128 @@ Fehler DefekteFehler(const AbgelaufenErgebnis& e) {
     return Fehler(erster.fehler.nummer, text);
 }
 
-Status InsArchiv(const QString& archiv, const QString& termin, int wartezeitMs) {
-    // The archive is shared with the reminder, which appends to it as well.
-    const DateiSperre sperre(archiv, wartezeitMs);
+namespace {
+
+// Appends lines to the archive under its lock: the reminder appends to it as well.
+Status ZeilenInsArchiv(const QString& archiv, const QString& zeilen, int wartezeitMs,
+                       const std::function<void()>& zwischendurch) {
+    const DateiSperre sperre(archiv, wartezeitMs, 10000, zwischendurch);
     if (!sperre.gesperrt()) {
         return sperre.grund();
     }
-    return DateiAnhaengen(archiv, NachCp1252(Archivzeile(termin) + QStringLiteral("\r\n")));
+    return DateiAnhaengen(archiv, NachCp1252(zeilen));
+}
+
+// The expired records the archive did not take, named as the list shows them.
+Fehler ArchivFehler(const AbgelaufenErgebnis::Nichtarchiviert& n, const QString& archiv) {
+    constexpr qsizetype kZitat = 80;
+    const QString zeile = Anzeigezeile(n.erster);
+    const QString zitat = QStringLiteral("»") + zeile.left(kZitat) +
+                          (zeile.size() > kZitat ? QStringLiteral("…«") : QStringLiteral("«"));
+    const QString text =
+        n.anzahl == 1 ? QStringLiteral(
+                            "Ein abgelaufener Termin konnte nicht ins Archiv »%1« geschrieben "
+                            "werden und bleibt in der Liste: %2")
+                            .arg(archiv, zitat)
+                      : QStringLiteral(
+                            "%1 abgelaufene Termine konnten nicht ins Archiv »%2« geschrieben "
+                            "werden und bleiben in der Liste, zuerst: %3")
+                            .arg(GanzzahlText(n.anzahl), archiv, zitat);
+    return Fehler(n.fehler.nummer,
+                  text + QStringLiteral(".\r\n\r\nGrund: ") + n.fehler.beschreibung);
+}
+
+}  // namespace
+
+Fehler AbgelaufenFehler(const AbgelaufenErgebnis& e, const QString& archiv) {
+    if (!e.nichtArchiviert) {
+        return DefekteFehler(e);
+    }
+    Fehler f = ArchivFehler(*e.nichtArchiviert, archiv);
+    if (!e.defekte.empty()) {
+        f.beschreibung =
+            DefekteFehler(e).beschreibung + QStringLiteral(".\r\n\r\n") + f.beschreibung;
+    }
+    return f;
+}
+
+Status InsArchiv(const QString& archiv, const QString& termin, int wartezeitMs) {
+    QString zeile;
+    ArchivzeileAnhaengen(zeile, termin);
+    return ZeilenInsArchiv(archiv, zeile, wartezeitMs, {});
 }
 
 AbgelaufenErgebnis AbgelaufeneFortschreiben(QStringList& termine, const QDate& heute,
                                             const AbgelaufenRegeln& regeln) {
     using Art = AbgelaufenSchritt::Art;
     AbgelaufenErgebnis e;
-    e.herkunft.reserve(static_cast<size_t>(termine.size()));
     AbgelaufenPruefer pruefer(heute, regeln);
-    // After one failed append the others of this roll-over do not wait for the
-    // lock again: a lock another process keeps would hold the program for ten
-    // seconds per expired record.
-    int sperreWarten = 10000;
-    // The records that stay move up in place: no second list of a whole book.
-    qsizetype bleiben = 0;
-    auto ablegen = [&](QString&& t, qsizetype herkunft) {
-        termine[bleiben++] = std::move(t);
-        e.herkunft.push_back(herkunft);
-    };
+    // Each record is decided first, a cyclic one rolled on in place; the
+    // expired one-time ones are gathered.
+    std::vector<qsizetype> faellig;
+    std::vector<qsizetype> neu;
     for (qsizetype index = 0; index < termine.size(); ++index) {
-        QString& termin = termine[index];
-        auto behalten = [&] {
-            if (bleiben == index) {
-                ++bleiben;
-                e.herkunft.push_back(index);
-            } else {
-                ablegen(std::move(termin), index);
-            }
-        };
-        AbgelaufenSchritt schritt = pruefer.pruefen(termin);
+        AbgelaufenSchritt schritt = pruefer.pruefen(termine.at(index));
         switch (schritt.art) {
             case Art::Bleibt:
-                behalten();
-                continue;
+                break;
             case Art::Defekt:
-                e.defekte.push_back({termin, schritt.fehler});
-                behalten();
-                continue;
+                e.defekte.push_back({termine.at(index), schritt.fehler});
+                break;
             case Art::Neu:
                 ++e.fortgeschrieben;
-                ablegen(std::move(schritt.neu), -1);
-                continue;
+                termine[index] = std::move(schritt.neu);
+                neu.push_back(index);
+                break;
             case Art::Faellt:
+                faellig.push_back(index);
                 break;
         }
-        if (regeln.archivieren) {
-            const Status s = InsArchiv(regeln.archiv, termin, sperreWarten);
-            if (!s) {
-                sperreWarten = 0;
-                // Never drop an appointment the archive did not take.
-                e.defekte.push_back({termin, s.fehler()});
-                behalten();
-                continue;
-            }
-            ++e.archiviert;
+    }
+    // All of them go to the archive in one append under one lock, whole or not
+    // at all: an appointment the archive did not take never leaves the list.
+    bool entfernen = !faellig.empty();
+    if (regeln.archivieren && entfernen) {
+        qsizetype laenge = 0;
+        for (const qsizetype i : faellig) {
+            laenge += 13 + MeldungVon(termine.at(i)).size();
         }
-        ++e.entfernt;
+        QString zeilen;
+        zeilen.reserve(laenge);
+        for (const qsizetype i : faellig) {
+            ArchivzeileAnhaengen(zeilen, termine.at(i));
+        }
+        if (const Status s = ZeilenInsArchiv(regeln.archiv, zeilen, 10000, regeln.zwischendurch);
+            !s) {
+            e.nichtArchiviert = AbgelaufenErgebnis::Nichtarchiviert{
+                static_cast<qsizetype>(faellig.size()), termine.at(faellig.front()), s.fehler()};
+            entfernen = false;
+        } else {
+            e.archiviert = static_cast<qsizetype>(faellig.size());
+        }
+    }
+    // The records that stay move up in place: no second list of a whole book.
+    e.herkunft.reserve(static_cast<size_t>(termine.size()));
+    auto naechsterFaelliger = faellig.cbegin();
+    auto naechsterNeuer = neu.cbegin();
+    qsizetype bleiben = 0;
+    for (qsizetype index = 0; index < termine.size(); ++index) {
+        if (entfernen && naechsterFaelliger != faellig.cend() && *naechsterFaelliger == index) {
+            ++naechsterFaelliger;
+            continue;
+        }
+        const bool geaendert = naechsterNeuer != neu.cend() && *naechsterNeuer == index;
+        if (geaendert) {
+            ++naechsterNeuer;
+        }
+        if (bleiben != index) {
+            termine[bleiben] = std::move(termine[index]);
+        }
+        ++bleiben;
+        e.herkunft.push_back(geaendert ? -1 : index);
+    }
+    if (entfernen) {
+        e.entfernt = static_cast<qsizetype>(faellig.size());
     }
     termine.resize(bleiben);
     return e;

@@ -67,6 +67,17 @@ bool Vorhanden(const QString& pfad) {
     return i.exists() && !i.isDir();
 }
 
+// While another program holds a file's lock the window is repainted (it
+// takes no input) and says what it waits for; the pointer stays busy.
+std::function<void()> SperreAbwarten(BuchFenster* fenster, const QString& pfad) {
+    const QString text = QStringLiteral("Ein anderes Programm hält »") +
+                         QFileInfo(SperrDateiVon(pfad)).fileName() + QStringLiteral("« – warten …");
+    return [fenster, text] {
+        fenster->StatusZeigen(text);
+        fenster->EreignisseZulassen();
+    };
+}
+
 void Hinweis(const QString& text, int symbol) {
     TonAusgeben(symbol == Box::Information ? QStringLiteral("#SystemAsterisk")
                                            : QStringLiteral("#SystemExclamation"));
@@ -259,6 +270,7 @@ Status Terminbuch::AbgelaufeneVerarbeiten() {
     AbgelaufenRegeln regeln;
     regeln.archivieren = !modul().NurLesen;
     regeln.archiv = daten_.archiv();
+    regeln.zwischendurch = SperreAbwarten(fenster_, regeln.archiv);
     const AbgelaufenErgebnis e = AbgelaufeneFortschreiben(ListeTermine, uhr().heute(), regeln);
     // The lines of the records that stayed as they were go along with them.
     if (ListeAnzeige.size() == static_cast<qsizetype>(e.herkunft.size()) + e.entfernt) {
@@ -272,8 +284,8 @@ Status Terminbuch::AbgelaufeneVerarbeiten() {
     // The rest is sorted and checked even when a record failed.
     OrdneDatum();
     ListenPruefen();
-    if (!e.defekte.empty()) {
-        return DefekteFehler(e);
+    if (!e.fehlerfrei()) {
+        return AbgelaufenFehler(e, regeln.archiv);
     }
     return {};
 }
@@ -595,6 +607,7 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     const QByteArray text = TermindateiText(ListeTermine, modul().VersionText);
     Schreibweise weise;
     weise.tempPfad = daten_.termineNeu();
+    weise.zwischendurch = SperreAbwarten(fenster_, pfad);
     // A backup that cannot be made lets the save go on without a fresh one.
     weise.davor = [&](const QByteArray& vorher) {
         (void)DateiAtomarSchreiben(daten_.sicherung(), vorher);
@@ -609,6 +622,7 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     };
     lauf([&]() -> Status {
         e = GemeinsamSchreiben(pfad, text, stand_, weise);
+        fenster_->StatusZeigen(QStringLiteral("Termine speichern..."));
         geschrieben = e.status.ok();
         return e.status;
     });

@@ -200,13 +200,20 @@ bool IstAnzeigezeile(QStringView zeile, const QString& termin) {
 }
 
 QString Archivzeile(const QString& termin) {
-    const QStringView meldung = MeldungVon(termin);
     QString z;
-    z.reserve(11 + meldung.size());
-    z += SchluesselZuDatum(termin);
-    z += QLatin1Char(' ');
-    z += meldung;
+    ArchivzeileAnhaengen(z, termin);
+    z.chop(2);
     return z;
+}
+
+void ArchivzeileAnhaengen(QString& ziel, const QString& termin) {
+    const QStringView meldung = MeldungVon(termin);
+    for (int i = 0; i < 10; ++i) {
+        ziel += DatumsZeichen(termin, i);
+    }
+    ziel += QLatin1Char(' ');
+    ziel += meldung;
+    ziel += QLatin1String("\r\n");
 }
 
 }  // namespace kronel

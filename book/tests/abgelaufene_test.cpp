@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -113,7 +112,7 @@ TEST_F(Rollover, MonatsendenWandernWieBeimSchrittweisenVerschieben) {
     // 31.01. + 1M = 28.02., then 28.03.: the clamped day stays.
     QStringList t{Termin(QDate(2026, 1, 31), QStringLiteral("-"), QStringLiteral("1M"),
                          QStringLiteral("Miete"))};
-    AbgelaufeneFortschreiben(t, QDate(2026, 3, 1), {true, true, true, archiv});
+    AbgelaufeneFortschreiben(t, QDate(2026, 3, 1), {true, true, true, archiv, {}});
     EXPECT_TRUE(SchluesselLesen(t[0]) == QDate(2026, 3, 28));
 }
 
@@ -204,7 +203,7 @@ TEST_F(Rollover, ErinnerungUndAusgabe) {
         Termin(alt, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("einmal")),
         Termin(alt, QStringLiteral("-"), QStringLiteral("1X"), QStringLiteral("fremd"))};
     // The output program: every cycle but "-" counts, no counter, no archive.
-    AbgelaufenRegeln ausgabe{false, false, false, archiv};
+    AbgelaufenRegeln ausgabe{false, false, false, archiv, {}};
     Laufen(t, ausgabe);
     ASSERT_EQ(t.size(), 2);
     EXPECT_TRUE(t[0].endsWith(QStringLiteral("{ZyklusZähler:1}")));
@@ -213,40 +212,68 @@ TEST_F(Rollover, ErinnerungUndAusgabe) {
     EXPECT_FALSE(QFile::exists(archiv));
 }
 
-TEST_F(Rollover, ArchivNichtBeschreibbarBehaeltDenTermin) {
-    QStringList t{Termin(kHeute.addDays(-3), QStringLiteral("-"), QStringLiteral("-"),
-                         QStringLiteral("bleibt"))};
-    AbgelaufenRegeln r;
-    r.archiv = umgebung.daten() + QStringLiteral("/fehlt/Kronel.Old");
-    const auto e = Laufen(t, r);
-    EXPECT_EQ(t.size(), 1);
-    EXPECT_EQ(e.defekte.size(), 1u);
+// The expired records go to the archive in one append under one lock, whole
+// or not at all: a disk that takes only the first line keeps every one of
+// them in the list and the archive as it was.
+TEST_F(Rollover, ArchivNimmtAlleAufEinmalOderKeinen) {
+    const QString s = QStringLiteral("-");
+    QStringList t;
+    for (int i = 0; i < 3; ++i) {
+        t.append(Termin(kHeute.addDays(-3), s, s, QStringLiteral("weg%1").arg(i)));
+    }
+    const QStringList vorher = t;
+    umgebung.datentraeger.platz = 25;
+    auto e = Laufen(t);
+    EXPECT_EQ(t, vorher);
+    ASSERT_TRUE(e.nichtArchiviert);
+    EXPECT_EQ(e.nichtArchiviert->anzahl, 3);
+    EXPECT_TRUE(e.defekte.empty());
+    EXPECT_TRUE(umgebung.lesen(archiv).isEmpty());
+    umgebung.datentraeger.platz.reset();
+    umgebung.datentraeger.sperrWartezeiten.clear();
+    e = Laufen(t);
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_EQ(e.archiviert, 3);
+    EXPECT_EQ(umgebung.datentraeger.sperrWartezeiten.size(), 1u);
+    EXPECT_EQ(umgebung.lesen(archiv), "06.12.2026 weg0\r\n06.12.2026 weg1\r\n06.12.2026 weg2\r\n");
 }
 
-// A record of 30 KB that the archive did not take: the report quotes its first
-// 80 characters and says how long it is, and still names the archive's fault.
-TEST_F(Rollover, LangerTerminWirdImBerichtAngefangenUndGemessen) {
-    const QString lang = Termin(
-        kHeute.addDays(-3), QStringLiteral("-"), QStringLiteral("-"),
-        QStringLiteral("Anfang") + QString(30000, QLatin1Char('x')) + QStringLiteral("ENDE"));
-    ASSERT_EQ(lang.size(), 30047);
-    QStringList t{lang, Termin(kHeute.addDays(-3), QStringLiteral("-"), QStringLiteral("1T"),
-                               QStringLiteral("{ZyklusZähler:1 kurz"))};
+// A failed append names the appointment as the list shows it (a long one by
+// its beginning), the archive and the reason; a broken record of the same
+// roll-over is named before it.
+TEST_F(Rollover, ArchivfehlerNenntDenTerminWieDieListe) {
+    const QString s = QStringLiteral("-");
+    const QString lang = QStringLiteral("Bernd alt ") + QString(30000, QLatin1Char('x'));
+    QStringList t{Termin(kHeute.addDays(-3), s, s, lang)};
     AbgelaufenRegeln r;
     r.archiv = umgebung.daten() + QStringLiteral("/fehlt/Kronel.Old");
-    const Fehler f = DefekteFehler(Laufen(t, r));
+    Fehler f = AbgelaufenFehler(Laufen(t, r), r.archiv);
+    EXPECT_EQ(f.nummer, 53);
+    EXPECT_EQ(f.beschreibung, QStringLiteral("Ein abgelaufener Termin konnte nicht ins Archiv »") +
+                                  r.archiv +
+                                  QStringLiteral("« geschrieben werden und bleibt in der Liste: "
+                                                 "»06.12.2026 So: Bernd alt ") +
+                                  QString(55, QLatin1Char('x')) +
+                                  QStringLiteral("…«.\r\n\r\nGrund: Datei nicht gefunden: »") +
+                                  r.archiv + QStringLiteral(".lock«"));
+    const QString kaputt =
+        Termin(kHeute.addDays(-3), s, QStringLiteral("1T"), QStringLiteral("{ZyklusZähler:1 ")) +
+        QString(30000, QLatin1Char('y'));
+    t.append({kaputt, Termin(kHeute.addDays(-4), s, s, QStringLiteral("auch"))});
+    f = AbgelaufenFehler(Laufen(t, r), r.archiv);
     EXPECT_TRUE(f.beschreibung.startsWith(
-        QStringLiteral("2 Termine konnten nicht fortgeschrieben werden und bleiben unverändert, "
-                       "zuerst: »") +
-        lang.left(80) + QStringLiteral("…« (30.047 Zeichen lang; ")))
+        QStringLiteral("Ein Termin konnte nicht fortgeschrieben werden und bleibt unverändert: »") +
+        kaputt.left(80) + QStringLiteral("…« (30.053 Zeichen lang; ")))
         << qPrintable(f.beschreibung.left(300));
-    EXPECT_TRUE(f.beschreibung.contains(r.archiv));
-    EXPECT_FALSE(f.beschreibung.contains(QStringLiteral("ENDE")));
-    EXPECT_LT(f.beschreibung.size(), 400);
+    EXPECT_TRUE(f.beschreibung.contains(
+        QStringLiteral(".\r\n\r\n2 abgelaufene Termine konnten nicht ins Archiv »")));
+    EXPECT_LT(f.beschreibung.size(), 600);
+    EXPECT_EQ(t.size(), 3);
 }
 
-// Another process keeps the archive locked: the first expired record waits for
-// the lock, the others of the same roll-over do not; all of them stay.
+// Another process keeps the archive locked: the roll-over waits for it once,
+// all its expired records stay, and the report carries no tip about write
+// protection.
 TEST_F(Rollover, FremdeArchivsperreWirdNurEinmalAbgewartet) {
     const QString s = QStringLiteral("-");
     QStringList t;
@@ -255,12 +282,13 @@ TEST_F(Rollover, FremdeArchivsperreWirdNurEinmalAbgewartet) {
     }
     const DateiSperre fremd(archiv);
     ASSERT_TRUE(fremd.gesperrt());
-    QElapsedTimer uhr;
-    uhr.start();
+    umgebung.datentraeger.sperrWartezeiten.clear();
+    umgebung.datentraeger.sperrenOhneWarten = true;
     const auto e = Laufen(t);
-    EXPECT_LT(uhr.elapsed(), 15000);
+    EXPECT_EQ(umgebung.datentraeger.sperrWartezeiten, std::vector{10000});
     EXPECT_EQ(t.size(), 3);
-    EXPECT_EQ(e.defekte.size(), 3u);
+    ASSERT_TRUE(e.nichtArchiviert);
+    EXPECT_EQ(e.nichtArchiviert->fehler.nummer, FehlerNr::DateiGeoeffnet);
     EXPECT_FALSE(QFile::exists(archiv));
 }
 

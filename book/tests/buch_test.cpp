@@ -701,7 +701,24 @@ TEST_F(Buch, GesperrtesBuchWirdGemeldet) {
     EXPECT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
     ASSERT_EQ(Boxtexte().size(), 1);
     EXPECT_TRUE(Boxtexte()[0].contains(QStringLiteral("gesperrt (»") + plD + ".lock«)"));
+    // Held, not write-protected: no tip about write protection.
+    EXPECT_TRUE(Boxtexte()[0].endsWith(QStringLiteral("Datei bereits geöffnet (55).")));
     EXPECT_GT(umgebung.datentraeger.sperrWartezeiten.at(0), 0);
+}
+
+// A kept version a killed process was writing is removed at the next save, as
+// the other temporary files; one of a process that still runs stays.
+TEST_F(Buch, ResteGetoeteterFassungenVerschwindenBeimSpeichern) {
+    buch.TermineLaden(Daten());
+    const QString fassung = plD + QStringLiteral(".20261201-101500");
+    const QString tot = fassung + QStringLiteral(".tmp-%1-0").arg(test::VerstorbenerProzess());
+    const QString lebt = fassung + QStringLiteral("-2.tmp-%1-0").arg(::getppid());
+    for (const QString& rest : {tot, lebt}) {
+        umgebung.schreiben(rest, "rest");
+    }
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_FALSE(QFile::exists(tot));
+    EXPECT_TRUE(QFile::exists(lebt));
 }
 
 // Two planners in two processes save again and again at once, with the one

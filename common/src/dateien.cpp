@@ -1,6 +1,7 @@
 #include "common/dateien.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "platform/dateien.h"
@@ -177,15 +178,21 @@ QString BewahrteFassungVon(const QString& name) {
 
 GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt,
                                      Dateistand& stand, const Schreibweise& weise) {
-    // Long enough for another planner's save of a large book to end.
+    // Long enough for another planner's save of a large book to end; while
+    // other programs take turns at the file, twice that in all.
     constexpr int kWartenMs = 5000;
     GemeinsamErgebnis e;
-    const DateiSperre sperre(pfad, kWartenMs);
+    const DateiSperre sperre(pfad, kWartenMs, 2 * kWartenMs, weise.zwischendurch);
     if (!sperre.gesperrt()) {
         e.status = sperre.grund();
         e.gesperrt = true;
         return e;
     }
+    // What a killed process left of a version it was keeping.
+    const QString name = QFileInfo(pfad).fileName();
+    VerwaisteTempDateienEntfernen(QFileInfo(pfad).absolutePath(), [&](const QString& datei) {
+        return BewahrteFassungVon(datei) == name;
+    });
     auto jetzt = JetztLesen(pfad);
     if (!jetzt) {
         e.status = jetzt.fehler();

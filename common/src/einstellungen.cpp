@@ -377,7 +377,7 @@ bool Gesperrt(const QString& pfad, std::optional<DateiSperre>& sperre) {
         SchreibfehlerMelden(pfad, sperre->grund(),
                             QStringLiteral("ihre Sperre »") + sperre->datei() +
                                 QStringLiteral("« ist ein Ordner, keine Datei"));
-    } else if (!sperrdatei.isFile()) {
+    } else if (sperre->grund().nummer != FehlerNr::DateiGeoeffnet) {
         SchreibfehlerMelden(pfad, sperre->grund());
     } else if (!schonEinmal) {
         bekannt.append(pfad);

@@ -74,15 +74,16 @@ QString Markierungstext(const QString& datei) {
     return text;
 }
 
+// The register of the program folder, which holds the single-instance switch.
 QString NetWatch() {
     return Datenordner(ProgrammVerzeichnis()).netzWache();
 }
 
 // Reads a switch of [Allgemein] and writes it back, so the file always shows it.
-double Schalter(const QString& schluessel) {
+double Schalter(const QString& datei, const QString& schluessel) {
     const QString abschnitt = QStringLiteral("Allgemein");
-    const QString wert = IniLesen(NetWatch(), abschnitt, schluessel, QStringLiteral("0"));
-    IniSchreiben(NetWatch(), abschnitt, schluessel, wert);
+    const QString wert = IniLesen(datei, abschnitt, schluessel, QStringLiteral("0"));
+    IniSchreiben(datei, abschnitt, schluessel, wert);
     return Val(wert);
 }
 
@@ -180,7 +181,7 @@ QString InstanzName() {
 }
 
 bool NurEineInstanz() {
-    if (Schalter(QStringLiteral("NoInstanceWatch")) == 1) {
+    if (Schalter(NetWatch(), QStringLiteral("NoInstanceWatch")) == 1) {
         return true;
     }
     const QString name = InstanzName();
@@ -203,15 +204,18 @@ bool NurEineInstanz() {
     return false;
 }
 
-bool NetzWache(int modus) {
+bool NetzWache(int modus, const Datenordner& daten) {
     Modul& m = modul();
     if (m.NurLesen) {
         return true;
     }
-    if (Schalter(QStringLiteral("NoNetWatch")) != 0) {
+    // Beside the book: those who share it share the register, whichever
+    // program folder they run (the program folder of an installed copy is
+    // no user's to write).
+    const QString datei = daten.leer() ? NetWatch() : daten.netzWache();
+    if (Schalter(datei, QStringLiteral("NoNetWatch")) != 0) {
         return true;
     }
-    const QString datei = NetWatch();
     const QString jetztAbschnitt = QStringLiteral("UserJetzt");
     const QString user = QStringLiteral("User");
     const QDateTime jetzt = uhr().jetzt();

@@ -127,7 +127,8 @@ protected:
         IniSchreiben({}, L("Allgemein"), L("User"), L("Ich"));
         umgebung.uhr.setzen(QDateTime(QDate(2024, 3, 5), QTime(15, 0, 0)));
     }
-    QString netwatch() const { return umgebung.programm() + L("/NetWatch.Ini"); }
+    QString netwatch() const { return umgebung.daten() + L("/NetWatch.Ini"); }
+    Datenordner daten() const { return Datenordner(umgebung.daten()); }
     QString lesen(const char* abschnitt, const char* schluessel) {
         return IniLesen(netwatch(), L(abschnitt), L(schluessel), L("<fehlt>"));
     }
@@ -141,12 +142,12 @@ protected:
 }  // namespace
 
 TEST_F(Startwachen, AnmeldenOhneAnderenUndAbmelden) {
-    EXPECT_TRUE(NetzWache(1));
+    EXPECT_TRUE(NetzWache(1, daten()));
     EXPECT_EQ(lesen("UserJetzt", "User"), L("Ich"));
     EXPECT_EQ(lesen("UserJetzt", "Seit"), L("05.03.2024 15:00:00"));
     EXPECT_EQ(lesen("Allgemein", "NoNetWatch"), L("0"));  // written back
     umgebung.uhr.setzen(QDateTime(QDate(2024, 3, 5), QTime(17, 30, 5)));
-    EXPECT_TRUE(NetzWache(0));
+    EXPECT_TRUE(NetzWache(0, daten()));
     EXPECT_EQ(lesen("UserJetzt", "User"), L(""));
     EXPECT_EQ(lesen("UserLetzt", "User"), L("Ich"));
     EXPECT_EQ(lesen("UserLetzt", "Raus"), L("05.03.2024 17:30:05"));
@@ -156,7 +157,7 @@ TEST_F(Startwachen, AnmeldenOhneAnderenUndAbmelden) {
 TEST_F(Startwachen, AndererBenutzerWirdGefragt) {
     anderer("Otto", "05.03.2024 10:00:00");  // five hours ago: still asks
     umgebung.meldungen.antworten({Antwort::Ja});
-    EXPECT_TRUE(NetzWache(1));
+    EXPECT_TRUE(NetzWache(1, daten()));
     EXPECT_TRUE(modul().NurLesen);
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     const test::Box& b = umgebung.meldungen.boxen[0];
@@ -170,7 +171,7 @@ TEST_F(Startwachen, AndererBenutzerWirdGefragt) {
                 "starten wollen. Wenn Sie unschlüssig sind, drücken Sie nur Enter."));
     EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));  // the first user's entry stays
     // read-only: the end signs nobody off
-    EXPECT_TRUE(NetzWache(0));
+    EXPECT_TRUE(NetzWache(0, daten()));
     EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));
     EXPECT_EQ(lesen("UserLetzt", "User"), L("<fehlt>"));
 }
@@ -178,53 +179,54 @@ TEST_F(Startwachen, AndererBenutzerWirdGefragt) {
 TEST_F(Startwachen, NeinMeldetAnUndAbbrechenBeendet) {
     anderer("Otto", "05.03.2024 14:00:00");
     umgebung.meldungen.antworten({Antwort::Nein});
-    EXPECT_TRUE(NetzWache(1));
+    EXPECT_TRUE(NetzWache(1, daten()));
     EXPECT_FALSE(modul().NurLesen);
     EXPECT_EQ(lesen("UserJetzt", "User"), L("Ich"));
 
     anderer("Otto", "05.03.2024 14:00:00");
     umgebung.meldungen.antworten({Antwort::Abbrechen});
-    EXPECT_FALSE(NetzWache(1));
+    EXPECT_FALSE(NetzWache(1, daten()));
     EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));
 }
 
 TEST_F(Startwachen, AlteUngueltigeUndEigeneEintraegeFragenNicht) {
     for (const char* seit : {"05.03.2024 09:59:00", "05.03.2024 20:01:00", "", "Quatsch"}) {
         anderer("Otto", seit);
-        EXPECT_TRUE(NetzWache(1)) << seit;
+        EXPECT_TRUE(NetzWache(1, daten())) << seit;
         EXPECT_EQ(lesen("UserJetzt", "User"), L("Ich")) << seit;
         EXPECT_EQ(lesen("UserJetzt", "Seit"), L("05.03.2024 15:00:00"));
     }
     anderer("Ich", "05.03.2024 14:00:00");
-    EXPECT_TRUE(NetzWache(1));
+    EXPECT_TRUE(NetzWache(1, daten()));
     EXPECT_EQ(lesen("UserJetzt", "Seit"), L("05.03.2024 15:00:00"));
     // the names are compared exactly
     anderer("ICH", "05.03.2024 14:00:00");
     umgebung.meldungen.antworten({Antwort::Nein});
-    EXPECT_TRUE(NetzWache(1));
+    EXPECT_TRUE(NetzWache(1, daten()));
     EXPECT_EQ(umgebung.meldungen.boxen.size(), 1u);
 }
 
 TEST_F(Startwachen, NoNetWatchSchaltetDieWacheAb) {
     IniSchreiben(netwatch(), L("Allgemein"), L("NoNetWatch"), L("2"));
     anderer("Otto", "05.03.2024 14:00:00");
-    EXPECT_TRUE(NetzWache(1));
+    EXPECT_TRUE(NetzWache(1, daten()));
     EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
 }
 
 TEST_F(Startwachen, ZweiteInstanzGibtAbUndEndet) {
+    const QString netwatch = umgebung.programm() + L("/NetWatch.Ini");
     EXPECT_TRUE(NurEineInstanz());
     EXPECT_EQ(umgebung.instanzen.angemeldet, QStringList({InstanzName()}));
-    EXPECT_EQ(lesen("Allgemein", "NoInstanceWatch"), L("0"));
+    EXPECT_EQ(IniLesen(netwatch, L("Allgemein"), L("NoInstanceWatch")), L("0"));
 
     umgebung.instanzen.laufend = QStringList({InstanzName()});
     EXPECT_FALSE(NurEineInstanz());
     EXPECT_EQ(umgebung.instanzen.aktiviert, QStringList({InstanzName()}));
 
-    IniSchreiben(netwatch(), L("Allgemein"), L("NoInstanceWatch"), L("2"));
+    IniSchreiben(netwatch, L("Allgemein"), L("NoInstanceWatch"), L("2"));
     EXPECT_FALSE(NurEineInstanz());
-    IniSchreiben(netwatch(), L("Allgemein"), L("NoInstanceWatch"), L("1"));
+    IniSchreiben(netwatch, L("Allgemein"), L("NoInstanceWatch"), L("1"));
     EXPECT_TRUE(NurEineInstanz());
     EXPECT_EQ(umgebung.instanzen.aktiviert.size(), 2);
 }
@@ -255,7 +257,7 @@ TEST_F(Startwachen, AutoprintNebenLaufendemPlanerDrucktNurLesend) {
     EXPECT_TRUE(umgebung.instanzen.aktiviert.isEmpty());
     LeserechtePruefen();
     EXPECT_TRUE(modul().NurLesen);
-    EXPECT_TRUE(NetzWache(1));
+    EXPECT_TRUE(NetzWache(1, daten()));
     EXPECT_EQ(lesen("UserJetzt", "User"), L("<fehlt>"));
 }
 

@@ -6,6 +6,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -34,19 +36,40 @@ int Datentraeger::umbenennen(const char* alt, const char* neu) {
     return ::rename(alt, neu);
 }
 
-int Datentraeger::sperren(int fd, int wartezeitMs) {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(wartezeitMs);
+int Datentraeger::sperren(int fd, int wartezeitMs, const Sperrwarten& warten) {
+    using namespace std::chrono;
+    const auto anfang = steady_clock::now();
+    const auto ende = anfang + milliseconds(wartezeitMs);
+    // A program writing again and again releases the lock for a few
+    // microseconds between its writes: a short poll finds that gap, so
+    // programs writing at once all get their turn. A lock held for longer is
+    // polled less and less often, so a long wait costs next to nothing.
+    constexpr microseconds kKurz(50);
+    constexpr microseconds kLang(5000);
+    constexpr milliseconds kKurzeZeit(20);
+    microseconds pause = kKurz;
+    auto kurzBis = anfang + kKurzeZeit;
+    auto melden = anfang + milliseconds(100);
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             return 0;
         }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= ende) {
+        const auto jetzt = steady_clock::now();
+        if ((errno != EWOULDBLOCK && errno != EINTR) || jetzt >= ende) {
             return -1;
         }
-        // A program writing again and again releases the lock for a few
-        // microseconds between its writes: a short poll finds that gap, so
-        // programs writing at once all get their turn within the wait.
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (warten.weitergereicht && warten.weitergereicht()) {
+            pause = kKurz;
+            kurzBis = jetzt + kKurzeZeit;
+        } else if (jetzt >= kurzBis) {
+            pause = std::min(pause * 2, kLang);
+        }
+        if (warten.zwischendurch && jetzt >= melden) {
+            warten.zwischendurch();
+            melden = steady_clock::now() + milliseconds(50);
+        }
+        std::this_thread::sleep_for(
+            std::min<steady_clock::duration>(pause, ende - steady_clock::now()));
     }
 }
 
@@ -99,6 +122,103 @@ struct Deskriptor {
         }
     }
 };
+
+// The rights a file in this folder needs: read and write for the group (for
+// everyone) where the folder lets the group (everyone) write in it.
+mode_t GeteilteRechte(const QString& ordner) {
+    struct stat st {};
+    if (::stat(Lokal(ordner).constData(), &st) != 0) {
+        return 0;
+    }
+    mode_t rechte = 0;
+    if ((st.st_mode & S_IWGRP) != 0) {
+        rechte |= S_IRGRP | S_IWGRP;
+    }
+    if ((st.st_mode & S_IWOTH) != 0) {
+        rechte |= S_IROTH | S_IWOTH;
+    }
+    return rechte;
+}
+
+mode_t GeteilteRechteFuer(const QString& pfad) {
+    return GeteilteRechte(QFileInfo(pfad).absolutePath());
+}
+
+// Gives an open file of this user the rights it lacks; another user's file
+// stays as it is.
+void RechteGeben(int fd, mode_t rechte) {
+    struct stat st {};
+    if (rechte == 0 || ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() ||
+        (st.st_mode & rechte) == rechte) {
+        return;
+    }
+    ::fchmod(fd, (st.st_mode & 07777) | rechte);
+}
+
+QString Benutzer(uid_t uid) {
+    const passwd* pw = ::getpwuid(uid);
+    return pw != nullptr && pw->pw_name != nullptr ? QString::fromLocal8Bit(pw->pw_name)
+                                                   : QString::number(uid);
+}
+
+QString Gruppe(gid_t gid) {
+    const group* gr = ::getgrgid(gid);
+    return gr != nullptr && gr->gr_name != nullptr ? QString::fromLocal8Bit(gr->gr_name)
+                                                   : QString::number(gid);
+}
+
+// "rw-r--r--"
+QString RechteText(mode_t modus) {
+    QString text;
+    for (int stelle = 8; stelle >= 0; --stelle) {
+        text += (modus & (1u << stelle)) != 0 ? QLatin1Char("xwr"[stelle % 3]) : QLatin1Char('-');
+    }
+    return text;
+}
+
+// Whose the file is, with its group and rights: "»anna« (Gruppe »team«, rw-r--r--)".
+QString BesitzText(const struct stat& st) {
+    return QStringLiteral("»") + Benutzer(st.st_uid) + QStringLiteral("« (Gruppe »") +
+           Gruppe(st.st_gid) + QStringLiteral("«, ") + RechteText(st.st_mode) + QLatin1Char(')');
+}
+
+// Access refused to a file of another user: the standard text, whose the file
+// is, and what helps. The one place of this text, for every failure that
+// names such a file (the archive's appends among them).
+Fehler ZugriffsFehler(int err, const QString& pfad) {
+    Fehler f = FehlerAusErrno(err, pfad);
+    struct stat st {};
+    if ((err != EACCES && err != EPERM) || ::stat(Lokal(pfad).constData(), &st) != 0 ||
+        st.st_uid == ::geteuid()) {
+        return f;
+    }
+    const QString besitzer = Benutzer(st.st_uid);
+    f.beschreibung += QStringLiteral(". Die Datei gehört ") + BesitzText(st);
+    const mode_t fehlt = GeteilteRechteFuer(pfad) & ~st.st_mode;
+    if (fehlt != 0) {
+        const bool gruppe = (fehlt & (S_IRGRP | S_IWGRP)) != 0;
+        const bool alle = (fehlt & (S_IROTH | S_IWOTH)) != 0;
+        const QString wer = gruppe && alle ? QStringLiteral("Gruppe und andere dürfen")
+                            : gruppe       ? QStringLiteral("die Gruppe darf")
+                                           : QStringLiteral("andere dürfen");
+        const QString chmod = gruppe && alle ? QStringLiteral("g+rw,o+rw")
+                              : gruppe       ? QStringLiteral("g+rw")
+                                             : QStringLiteral("o+rw");
+        f.beschreibung += QStringLiteral(", und ") + wer +
+                          QStringLiteral(" sie nicht schreiben. Abhilfe: »") + besitzer +
+                          QStringLiteral("« gibt ihr die Rechte mit »chmod ") + chmod +
+                          QStringLiteral(" ") + pfad +
+                          QStringLiteral("«; die Programme tun das auch selbst, sobald »") +
+                          besitzer + QStringLiteral("« mit ihnen die Datei schreibt");
+    } else if (::getegid() != st.st_gid && ::group_member(st.st_gid) == 0) {
+        f.beschreibung += QStringLiteral(", und dieser Benutzer ist nicht in der Gruppe »") +
+                          Gruppe(st.st_gid) +
+                          QStringLiteral(
+                              "« (eine neue Gruppe gilt erst nach einer neuen "
+                              "Anmeldung)");
+    }
+    return f;
+}
 
 }  // namespace
 
@@ -341,16 +461,14 @@ TempTeile TempZerlegen(const QString& name) {
     return {pid, name.left(marke)};
 }
 
-void VerwaisteTempDateienEntfernen(const QString& pfad) {
-    const QFileInfo info(pfad);
-    const QString vorne = info.fileName() + QStringLiteral(".tmp-");
-    const QDir ordner(info.absolutePath());
-    const QStringList namen =
-        ordner.entryList({vorne + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+// Those of a process that is gone, in a folder, whose file name passt takes.
+void TempResteEntfernen(const QString& ordnerPfad, const QString& muster,
+                        const std::function<bool(const QString&)>& passt) {
+    const QDir ordner(ordnerPfad);
+    const QStringList namen = ordner.entryList({muster}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : namen) {
-        // Only those of a process that is gone.
         const TempTeile t = TempZerlegen(name);
-        if (t.pid <= 0 || t.datei != info.fileName() || t.pid == ::getpid()) {
+        if (t.pid <= 0 || !passt(t.datei) || t.pid == ::getpid()) {
             continue;
         }
         if (::kill(static_cast<pid_t>(t.pid), 0) == 0 || errno != ESRCH) {
@@ -358,6 +476,13 @@ void VerwaisteTempDateienEntfernen(const QString& pfad) {
         }
         ::unlink(Lokal(ordner.filePath(name)).constData());
     }
+}
+
+void VerwaisteTempDateienVon(const QString& pfad) {
+    const QFileInfo info(pfad);
+    const QString name = info.fileName();
+    TempResteEntfernen(info.absolutePath(), name + QStringLiteral(".tmp-*"),
+                       [&](const QString& datei) { return datei == name; });
 }
 
 // The whole file through a temporary file; the rename replaces what stands
@@ -386,10 +511,10 @@ Status GanzSchreiben(const QString& angegeben, const QByteArray& inhalt,
         }
     }
     if (vorhanden && (alt.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return FehlerAusErrno(EACCES, angegeben);  // names the file
+        return ZugriffsFehler(EACCES, angegeben);  // names the file
     }
     if (tempPfad.isEmpty()) {
-        VerwaisteTempDateienEntfernen(pfad);
+        VerwaisteTempDateienVon(pfad);
     }
     const QString temp = tempPfad.isEmpty() ? TempName(pfad) : tempPfad;
     const QByteArray tempLokal = Lokal(temp);
@@ -407,6 +532,7 @@ Status GanzSchreiben(const QString& angegeben, const QByteArray& inhalt,
     if (vorhanden) {
         ::fchmod(d.fd, alt.st_mode & 07777);
     }
+    RechteGeben(d.fd, GeteilteRechteFuer(pfad));
     if (Status s = AllesSchreiben(d.fd, inhalt, pfad); !s) {
         return aufgeben(s.fehler());
     }
@@ -428,7 +554,7 @@ Status GanzSchreiben(const QString& angegeben, const QByteArray& inhalt,
     } else if (Medium().umbenennen(tempLokal.constData(), Lokal(pfad).constData()) != 0) {
         const int e = errno;
         ::unlink(tempLokal.constData());
-        return FehlerAusErrno(e, pfad);
+        return ZugriffsFehler(e, pfad);
     }
     // Make the rename itself durable.
     const QString ordner = QFileInfo(pfad).absolutePath();
@@ -462,7 +588,7 @@ Status DateiAnhaengen(const QString& pfad, const QByteArray& inhalt) {
     Deskriptor d{::open(Lokal(pfad).constData(),
                         O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666)};
     if (d.fd < 0) {
-        return FehlerAusErrno(errno, pfad);
+        return ZugriffsFehler(errno, pfad);
     }
     if (::fstat(d.fd, &st) != 0) {
         return FehlerAusErrno(errno, pfad);
@@ -470,6 +596,7 @@ Status DateiAnhaengen(const QString& pfad, const QByteArray& inhalt) {
     if (Status s = ArtPruefen(pfad, st.st_mode); !s) {
         return s;
     }
+    RechteGeben(d.fd, GeteilteRechteFuer(VerknuepfungsZiel(pfad)));
     const off_t laenge = st.st_size;
     QByteArray daten = inhalt;
     // A last line without its end (a torn append of another program, an
@@ -529,6 +656,11 @@ Dateikennung DateiKennungLesen(const QString& pfad) {
             static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
+void VerwaisteTempDateienEntfernen(const QString& ordner,
+                                   const std::function<bool(const QString& name)>& fuer) {
+    TempResteEntfernen(ordner, QStringLiteral("*.tmp-*"), fuer);
+}
+
 Status OrdnerAnlegen(const QString& ordner) {
     const QString sauber = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
     QString teil;
@@ -570,20 +702,6 @@ Status DateiLoeschen(const QString& pfad) {
     return {};
 }
 
-namespace {
-
-// A write of another program that takes turns at a file replaces it (a new
-// inode); touching or appending to it does not.
-std::optional<ino_t> InodeLesen(const QByteArray& datei) {
-    struct stat st {};
-    if (::stat(datei.constData(), &st) != 0) {
-        return std::nullopt;
-    }
-    return st.st_ino;
-}
-
-}  // namespace
-
 QString SperrDateiVon(const QString& pfad) {
     return VerknuepfungsZiel(pfad) + QStringLiteral(".lock");
 }
@@ -603,25 +721,88 @@ struct DateiSperre::Daten {
     bool gesperrt = false;
     QString pfad;
     QString datei;
-    int fehler = 0;  // errno of the lock file's opening
+    int fehler = 0;                    // errno of the lock file's opening
+    QString verweisZiel;               // where a link to nothing at the lock's name points
+    std::optional<struct stat> fremd;  // another user's lock file that cannot be opened
 };
 
-DateiSperre::DateiSperre(const QString& pfad, int wartezeitMs, int hoechstensMs)
+namespace {
+
+// A write of another program that takes turns at a file replaces it (a new
+// inode); touching or appending to it does not.
+std::optional<ino_t> InodeLesen(const QByteArray& datei) {
+    struct stat st {};
+    if (::stat(datei.constData(), &st) != 0) {
+        return std::nullopt;
+    }
+    return st.st_ino;
+}
+
+// Opens the lock file: an existing one as it stands (read-only where this
+// user may not write it: flock needs no write access), a missing one made
+// only where nothing stands at its name. errno tells why not.
+int SperrDateiOeffnen(const QByteArray& name, const QString& pfad) {
+    // It holds nothing: everyone may read it, so every user can take the lock.
+    const mode_t geteilt = GeteilteRechteFuer(pfad);
+    const mode_t rechte = geteilt != 0 ? geteilt | S_IRUSR | S_IRGRP | S_IROTH : 0;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 && errno == EACCES) {
+            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                return -1;
+            }
+        }
+        if (fd >= 0) {
+            RechteGeben(fd, rechte);
+            return fd;
+        }
+        if (errno != ENOENT) {
+            return -1;
+        }
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            RechteGeben(fd, rechte);
+            return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+        // Made by another program just now, or a link to nothing: look again.
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+DateiSperre::DateiSperre(const QString& pfad, int wartezeitMs, int hoechstensMs,
+                         std::function<void()> zwischendurch)
     : d_(std::make_unique<Daten>()) {
     d_->pfad = pfad;
     const QString ziel = VerknuepfungsZiel(pfad);
     d_->datei = SperrDateiVon(pfad);
     const QByteArray name = Lokal(d_->datei);
-    d_->fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    d_->fd = SperrDateiOeffnen(name, ziel);
     if (d_->fd < 0) {
         d_->fehler = errno;
-        // Another user's lock file in a shared folder: flock needs no write access.
-        d_->fd = d_->fehler == EACCES ? ::open(name.constData(), O_RDONLY | O_CLOEXEC) : -1;
-        if (d_->fd < 0) {
-            return;
+        struct stat st {};
+        if (d_->fehler == EEXIST && ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            d_->verweisZiel = VerknuepfungsZiel(d_->datei);
+        } else if (d_->fehler == EACCES && ::stat(name.constData(), &st) == 0 &&
+                   st.st_uid != ::geteuid()) {
+            d_->fremd = st;
         }
-        d_->fehler = 0;
+        return;
     }
+    const QByteArray zielLokal = Lokal(ziel);
+    std::optional<ino_t> zuletzt = InodeLesen(zielLokal);
+    Sperrwarten warten;
+    warten.weitergereicht = [&] {
+        const std::optional<ino_t> jetzt = InodeLesen(zielLokal);
+        return std::exchange(zuletzt, jetzt) != jetzt;
+    };
+    warten.zwischendurch = std::move(zwischendurch);
     // Programs taking turns replace the file with each write: while that goes
     // on, the lock is being passed on and another wait follows, up to
     // hoechstensMs in all, the waits asked for counted. A lock held for a
@@ -629,14 +810,14 @@ DateiSperre::DateiSperre(const QString& pfad, int wartezeitMs, int hoechstensMs)
     // was stopped.
     int rest = hoechstensMs;
     for (;;) {
-        const int warten = std::max(std::min(wartezeitMs, rest), 0);
-        const std::optional<ino_t> vorher = InodeLesen(Lokal(ziel));
-        if (Medium().sperren(d_->fd, warten) == 0) {
+        const int dauer = std::max(std::min(wartezeitMs, rest), 0);
+        const std::optional<ino_t> vorher = InodeLesen(zielLokal);
+        if (Medium().sperren(d_->fd, dauer, warten) == 0) {
             d_->gesperrt = true;
             return;
         }
-        rest -= warten;
-        if (errno != EWOULDBLOCK || warten <= 0 || rest <= 0 || InodeLesen(Lokal(ziel)) == vorher) {
+        rest -= dauer;
+        if (errno != EWOULDBLOCK || dauer <= 0 || rest <= 0 || InodeLesen(zielLokal) == vorher) {
             return;
         }
     }
@@ -661,10 +842,28 @@ QString DateiSperre::datei() const {
 
 Fehler DateiSperre::grund() const {
     const QString& sperrdatei = d_->datei;
+    if (!d_->verweisZiel.isEmpty()) {
+        return Fehler(FehlerNr::PfadDateiZugriff,
+                      QStringLiteral("Die Sperrdatei »") + sperrdatei +
+                          QStringLiteral("« ist ein Verweis auf »") + d_->verweisZiel +
+                          QStringLiteral("«, wo keine Datei liegt; dort wird keine angelegt. "
+                                         "Löschen Sie den Verweis"));
+    }
+    if (d_->fremd) {
+        return Fehler(FehlerNr::ZugriffVerweigert,
+                      QStringLiteral("Die Sperrdatei »") + sperrdatei +
+                          QStringLiteral("« gehört ") + BesitzText(*d_->fremd) +
+                          QStringLiteral(" und lässt sich nicht öffnen. Sie enthält nichts: "
+                                         "Arbeitet kein Programm mehr mit »") +
+                          d_->pfad + QStringLiteral("«, kann »") + Benutzer(d_->fremd->st_uid) +
+                          QStringLiteral("« (in einem Ordner ohne Sticky-Bit jeder, der dort "
+                                         "schreiben darf) sie löschen: »rm ") +
+                          sperrdatei + QStringLiteral("«"));
+    }
     if (d_->fehler != 0) {
         return FehlerAusErrno(d_->fehler, sperrdatei);
     }
-    return Fehler(FehlerNr::ZugriffVerweigert,
+    return Fehler(FehlerNr::DateiGeoeffnet,
                   QStringLiteral("Die Datei »") + d_->pfad +
                       QStringLiteral("« ist von einem anderen Programm gesperrt (»") + sperrdatei +
                       QStringLiteral("«)"));

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/dateien.h"
 #include "platform/ordner.h"
@@ -27,14 +27,25 @@ QByteArray Inhalt(const QString& p) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
-// The id of a process that has ended (a child that was waited for).
-qint64 VerstorbenerProzess() {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::_exit(0);
+mode_t Rechte(const QString& p) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+void RechteSetzen(const QString& p, mode_t m) {
+    ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), m), 0);
+}
+
+// Runs f as the user nobody (root passes every access test), on files root
+// owns; false where the test does not run as root.
+bool AlsNiemand(const std::function<void()>& f) {
+    if (::geteuid() != 0) {
+        return false;
     }
-    ::waitpid(kind, nullptr, 0);
-    return kind;
+    EXPECT_EQ(::seteuid(65534), 0);
+    f();
+    EXPECT_EQ(::seteuid(0), 0);
+    return true;
 }
 }  // namespace
 
@@ -300,10 +311,10 @@ TEST(Dateien, AnhaengenGanzOderGarNicht) {
 TEST(Dateien, ResteGetoeteterSpeicherungenVerschwinden) {
     QTemporaryDir dir;
     const QString p = dir.filePath(QStringLiteral("Kronel.BAK"));
-    const QString tot = p + QStringLiteral(".tmp-%1-0").arg(VerstorbenerProzess());
+    const QString tot = p + QStringLiteral(".tmp-%1-0").arg(test::VerstorbenerProzess());
     const QString lebt = p + QStringLiteral(".tmp-%1-4").arg(::getppid());
     const QString fremd =
-        dir.filePath(QStringLiteral("Kronel.PlD.tmp-%1-0").arg(VerstorbenerProzess()));
+        dir.filePath(QStringLiteral("Kronel.PlD.tmp-%1-0").arg(test::VerstorbenerProzess()));
     for (const QString& f : {tot, lebt, fremd}) {
         ASSERT_TRUE(DateiAtomarSchreiben(f, "rest"));
     }
@@ -326,6 +337,7 @@ TEST(Dateien, SperreNenntDenGrund) {
     const DateiSperre eins(p);
     const DateiSperre zwei(p, 0);
     ASSERT_FALSE(zwei.gesperrt());
+    EXPECT_EQ(zwei.grund().nummer, FehlerNr::DateiGeoeffnet);  // no tip on write protection
     EXPECT_EQ(zwei.grund().beschreibung,
               QStringLiteral("Die Datei »") + p +
                   QStringLiteral("« ist von einem anderen Programm gesperrt (»") + p +
@@ -454,4 +466,97 @@ TEST(Dateien, KeineGewoehnlicheOderZuGrosseDateiWirdAbgelehnt) {
     EXPECT_TRUE(!e && e.fehler().beschreibung.contains(
                           QStringLiteral("»") + kreis +
                           QStringLiteral("« ist ein Verweis, der im Kreis auf sich selbst führt")));
+}
+
+// In a folder its group may write, every file the programs make gets read and
+// write for the group whatever the umask, a lock file is readable by all, and
+// files of this user made before get them when next written or locked. A
+// folder of one user alone keeps what the umask gives.
+TEST(Dateien, GeteilterOrdnerGibtDerGruppeRechteUnabhaengigVonDerUmask) {
+    QTemporaryDir dir;
+    const QString geteilt = dir.filePath(QStringLiteral("geteilt"));
+    const QString eigen = dir.filePath(QStringLiteral("eigen"));
+    ASSERT_TRUE(QDir().mkpath(geteilt) && QDir().mkpath(eigen));
+    RechteSetzen(geteilt, 02775);
+    RechteSetzen(eigen, 0700);
+    const mode_t umaskVorher = ::umask(077);
+    for (const QString& o : {geteilt, eigen}) {
+        EXPECT_TRUE(DateiAtomarSchreiben(o + QStringLiteral("/Kronel.PlD"), "x"));
+        EXPECT_TRUE(DateiNeuSchreiben(o + QStringLiteral("/Kronel.PlD.20261209-093000"), "x"));
+        EXPECT_TRUE(DateiAnhaengen(o + QStringLiteral("/Kronel.Old"), "x"));
+        EXPECT_TRUE(DateiSperre(o + QStringLiteral("/Kronel.Old")).gesperrt());
+    }
+    ::umask(umaskVorher);
+    for (const char* name : {"/Kronel.PlD", "/Kronel.PlD.20261209-093000", "/Kronel.Old"}) {
+        EXPECT_EQ(Rechte(geteilt + QLatin1String(name)), 0660u) << name;
+        EXPECT_EQ(Rechte(eigen + QLatin1String(name)), 0600u) << name;
+    }
+    const QString archiv = geteilt + QStringLiteral("/Kronel.Old");
+    EXPECT_EQ(Rechte(archiv + QStringLiteral(".lock")), 0664u);
+    EXPECT_EQ(Rechte(eigen + QStringLiteral("/Kronel.Old.lock")), 0600u);
+    RechteSetzen(archiv, 0600);
+    RechteSetzen(archiv + QStringLiteral(".lock"), 0600);
+    EXPECT_TRUE(DateiSperre(archiv).gesperrt());
+    EXPECT_TRUE(DateiAnhaengen(archiv, "y"));
+    EXPECT_EQ(Rechte(archiv), 0660u);
+    EXPECT_EQ(Rechte(archiv + QStringLiteral(".lock")), 0664u);
+}
+
+// A link at the lock's name that leads nowhere is never followed: nothing is
+// made where it points, and the failure names it.
+TEST(Dateien, SperreFolgtKeinemVerweisInsLeere) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("Kronel.PlD"));
+    const QString ziel = dir.filePath(QStringLiteral("anderswo"));
+    ASSERT_TRUE(QFile::link(ziel, p + QStringLiteral(".lock")));
+    const DateiSperre sperre(p, 0);
+    EXPECT_FALSE(sperre.gesperrt());
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+    EXPECT_EQ(sperre.grund().beschreibung,
+              QStringLiteral("Die Sperrdatei »") + p +
+                  QStringLiteral(".lock« ist ein Verweis auf »") + ziel +
+                  QStringLiteral("«, wo keine Datei liegt; dort wird keine angelegt. Löschen "
+                                 "Sie den Verweis"));
+}
+
+// Files of another user that lack the rights of the shared folder: the
+// failure names the owner and what helps; a lock file that cannot even be
+// opened, how to remove it.
+TEST(Dateien, FremdeDateiOhneRechteNenntIhrenBesitzer) {
+    QTemporaryDir dir;
+    RechteSetzen(dir.path(), 02775);
+    const QString archiv = dir.filePath(QStringLiteral("Kronel.Old"));
+    const QString buch = dir.filePath(QStringLiteral("Kronel.PlD"));
+    ASSERT_TRUE(DateiAnhaengen(archiv, "alt\r\n"));
+    RechteSetzen(archiv, 0644);
+    ASSERT_TRUE(DateiAtomarSchreiben(buch + QStringLiteral(".lock"), {}));
+    RechteSetzen(buch + QStringLiteral(".lock"), 0600);
+    Status anhaengen;
+    std::optional<Fehler> sperre;
+    if (!AlsNiemand([&] {
+            anhaengen = DateiAnhaengen(archiv, "neu\r\n");
+            sperre = DateiSperre(buch, 0).grund();
+        })) {
+        GTEST_SKIP() << "Braucht root, um als ein anderer Benutzer zu schreiben";
+    }
+    ASSERT_FALSE(anhaengen);
+    EXPECT_EQ(anhaengen.fehler().beschreibung,
+              QStringLiteral("Zugriff verweigert: »") + archiv +
+                  QStringLiteral("«. Die Datei gehört »root« (Gruppe »root«, rw-r--r--), und die "
+                                 "Gruppe darf sie nicht schreiben. Abhilfe: »root« gibt ihr die "
+                                 "Rechte mit »chmod g+rw ") +
+                  archiv +
+                  QStringLiteral("«; die Programme tun das auch selbst, sobald »root« mit ihnen "
+                                 "die Datei schreibt"));
+    EXPECT_EQ(Inhalt(archiv), "alt\r\n");
+    EXPECT_EQ(sperre->nummer, 70);
+    EXPECT_EQ(sperre->beschreibung,
+              QStringLiteral("Die Sperrdatei »") + buch +
+                  QStringLiteral(".lock« gehört »root« (Gruppe »root«, rw-------) und lässt sich "
+                                 "nicht öffnen. Sie enthält nichts: Arbeitet kein Programm mehr "
+                                 "mit »") +
+                  buch +
+                  QStringLiteral("«, kann »root« (in einem Ordner ohne Sticky-Bit jeder, der dort "
+                                 "schreiben darf) sie löschen: »rm ") +
+                  buch + QStringLiteral(".lock«"));
 }

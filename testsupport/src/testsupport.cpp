@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -99,10 +102,10 @@ int AusfallDatentraeger::umbenennen(const char* alt, const char* neu) {
     return Datentraeger::umbenennen(alt, neu);
 }
 
-int AusfallDatentraeger::sperren(int fd, int wartezeitMs) {
+int AusfallDatentraeger::sperren(int fd, int wartezeitMs, const Sperrwarten& warten) {
     sperrWartezeiten.push_back(wartezeitMs);
     if (fremdGesperrt.isEmpty() || sperrWartezeiten.size() > 100) {
-        return Datentraeger::sperren(fd, sperrenOhneWarten ? 0 : wartezeitMs);
+        return Datentraeger::sperren(fd, sperrenOhneWarten ? 0 : wartezeitMs, warten);
     }
     QFile f(fremdGesperrt);
     if (std::ssize(sperrWartezeiten) <= ersetzend) {
@@ -112,6 +115,15 @@ int AusfallDatentraeger::sperren(int fd, int wartezeitMs) {
     }
     errno = EWOULDBLOCK;
     return -1;
+}
+
+qint64 VerstorbenerProzess() {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(kind, nullptr, 0);
+    return kind;
 }
 
 TestUmgebung::TestUmgebung(const QString& programm) : vorher_(dienste()) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct AbgelaufenRegeln {
     // list either way).
     bool archivieren = true;
     QString archiv;  // path of the archive
+    // Runs now and then while the archive's lock is waited for.
+    std::function<void()> zwischendurch;
 };
 
 struct AbgelaufenErgebnis {
@@ -39,6 +42,15 @@ struct AbgelaufenErgebnis {
         Fehler fehler;
     };
     std::vector<Defekt> defekte;
+    // The expired one-time records when the archive did not take them (all of
+    // them stay in the list): how many, the first, and why.
+    struct Nichtarchiviert {
+        qsizetype anzahl = 0;
+        QString erster;
+        Fehler fehler;
+    };
+    std::optional<Nichtarchiviert> nichtArchiviert;
+    bool fehlerfrei() const { return defekte.empty() && !nichtArchiviert; }
     // For each record of the new list its index in the old one; -1 where the
     // record was changed.
     std::vector<qsizetype> herkunft;
@@ -85,12 +97,17 @@ private:
 // The failure of a roll-over with broken records, naming the first of them
 // and how many there are.
 Fehler DefekteFehler(const AbgelaufenErgebnis& e);
+// The failure of a roll-over that is not fehlerfrei: the broken records, and
+// the expired ones the archive did not take, named as the list shows them,
+// with the archive and the reason.
+Fehler AbgelaufenFehler(const AbgelaufenErgebnis& e, const QString& archiv);
 
 // Appends the archive line of a record to the archive, under its lock (waited
 // for up to wartezeitMs); the failure names the file.
 Status InsArchiv(const QString& archiv, const QString& termin, int wartezeitMs = 10000);
 
-// Rolls over the whole list in place; the order of the rest is kept.
+// Rolls over the whole list in place; the order of the rest is kept. The
+// expired one-time records go to the archive in one append under one lock.
 AbgelaufenErgebnis AbgelaufeneFortschreiben(QStringList& termine, const QDate& heute,
                                             const AbgelaufenRegeln& regeln);
 

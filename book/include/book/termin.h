@@ -71,6 +71,9 @@ QString Anzeigezeile(const QString& termin);
 bool IstAnzeigezeile(QStringView zeile, const QString& termin);
 // "dd.mm.yyyy Meldung": the line form of the archive.
 QString Archivzeile(const QString& termin);
+// The archive line of a record and CR LF, appended in place: a roll-over may
+// archive tens of thousands at once.
+void ArchivzeileAnhaengen(QString& ziel, const QString& termin);
 // The message of a record, from column 38.
 QStringView MeldungVon(const QString& termin);
 

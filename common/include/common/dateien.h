@@ -88,6 +88,8 @@ struct Schreibweise {
     // the bytes to write in place of this program's own (both merged), or
     // nothing when that version cannot be merged.
     std::function<std::optional<QByteArray>(const QByteArray& fremd)> zusammenfuehren;
+    // Runs now and then while the lock is waited for (the window repaints).
+    std::function<void()> zwischendurch;
 };
 
 struct GemeinsamErgebnis {
@@ -106,7 +108,8 @@ struct GemeinsamErgebnis {
 // is merged where the caller can, else kept beside it first (FassungBewahren);
 // then davor runs, then the file is written. Nothing here shows a box, which
 // would hold the other program at its lock: the lock is free again when this
-// returns, and the caller tells the user.
+// returns, and the caller tells the user. Temporary files of kept versions
+// that a killed process left are removed.
 GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt,
                                      Dateistand& stand, const Schreibweise& weise = {});
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "common/datenordner.h"
+
 namespace kronel {
 
 // Sets modul().NurLesen: 0 first, then 1 when the command line holds "readonly"
@@ -29,11 +31,11 @@ void DatenOrdnerPruefen();
 // once, from whatever display. The user is part of the channel itself.
 QString InstanzName();
 
-// The multi-user guard in its register of the program folder: modus 1 signs on
-// at start (asking when another user works with the program), modus 0 signs off.
-// Does nothing in read-only mode. False when the user chose not to start: the
-// caller ends at once.
-[[nodiscard]] bool NetzWache(int modus);
+// The multi-user guard in its register beside the book (in the program folder
+// where the data folder is not known): modus 1 signs on at start (asking when
+// another user works with the book), modus 0 signs off. Does nothing in
+// read-only mode. False when the user chose not to start: the caller ends at once.
+[[nodiscard]] bool NetzWache(int modus, const Datenordner& daten);
 
 // The user or station name, at most 7 characters, never empty: [Allgemein] User,
 // the environment, the login name, WIN.INI DefName, and only then an input box.

@@ -92,8 +92,8 @@ void Erinnerung::TermineAktualisieren() {
     // reading, and Retry only retries what is still expired.
     schritt([&]() -> Status {
         const AbgelaufenErgebnis e = AbgelaufeneFortschreiben(ListeTermine, heute, regeln);
-        if (!e.defekte.empty()) {
-            return DefekteFehler(e);
+        if (!e.fehlerfrei()) {
+            return AbgelaufenFehler(e, regeln.archiv);
         }
         return {};
     });

@@ -245,8 +245,9 @@ TEST_F(Reminder, LangerTerminImArchivfehlerWirdAngefangenUndGemessen) {
     logik.Zeit_Timer();
     ASSERT_EQ(BoxenMit(kLadefehler), 1);
     const QString& text = umgebung.meldungen.boxen[0].text;
-    EXPECT_TRUE(text.contains(L("»") + lang.left(80) + L("…« (30.037 Zeichen lang; ")))
+    EXPECT_TRUE(text.contains(L("»01.03.1999 Mo: ") + QString(65, QLatin1Char('x')) + L("…«")))
         << qPrintable(text.left(300));
+    EXPECT_TRUE(text.contains(L("ist ein Ordner, keine Datei")));
     EXPECT_LT(text.size(), 600);
     EXPECT_LT(QFileInfo(umgebung.riviror()).size(), 2000);
 }

@@ -141,8 +141,7 @@ bool ArchivzeileLoeschen(const QString& pfad, const QString& zeile) {
         // between the reading and the rewrite.
         const DateiSperre sperre(pfad);
         if (!sperre.gesperrt()) {
-            return Fehler(FehlerNr::ZugriffVerweigert,
-                          QStringLiteral("Das Archiv ist gesperrt oder nicht erreichbar"));
+            return sperre.grund();
         }
         const Ergebnis<QByteArray> alt = DateiLesen(pfad);
         if (!alt) {

@@ -54,12 +54,12 @@ bool Planer::FormLoad() {
         return StartEnde();
     }
     SanduhrZeiger sanduhr;
-    const Datenordner daten = DatenPfadeSetzen(LeereTermindatei());
+    daten_ = DatenPfadeSetzen(LeereTermindatei());
     LeserechtePruefen();
     DatenOrdnerPruefen();
     // A box of the start-up lets a signal in, which ends the program there:
     // the start-up goes no further than the step it was in.
-    if (beendet_ || !NetzWache(1)) {
+    if (beendet_ || !NetzWache(1, daten_)) {
         return StartEnde();
     }
     stufe_ = Startstufe::Angemeldet;
@@ -79,13 +79,13 @@ bool Planer::FormLoad() {
     }
     stufe_ = Startstufe::Eingerichtet;
     buch.TerminIndex = -1;
-    const LadeErgebnis e = buch.TermineLaden(daten);
+    const LadeErgebnis e = buch.TermineLaden(daten_);
     if (beendet_) {
         return false;
     }
     if (e.beenden || buch.BeendenVerlangt) {
         // No to the question about old data, or Cancel in the check: end without saving.
-        (void)NetzWache(0);
+        (void)NetzWache(0, daten_);
         return StartEnde();
     }
     geladen_ = true;
@@ -324,7 +324,7 @@ void Planer::Ende() {
     }
     HilfeBeenden();
     if (stufe_ >= Startstufe::Angemeldet) {
-        (void)NetzWache(0);
+        (void)NetzWache(0, daten_);
     }
     if (stufe_ >= Startstufe::Gezaehlt) {
         StatistikEnde();

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 #include "common/einstellungen.h"
 #include "common/modul.h"
 #include "common/startwachen.h"
@@ -344,7 +346,7 @@ TEST_F(PlanerTest, SignalSpeichertMeldetAbUndEndet) {
     ASSERT_TRUE(planer.FormLoad());
     // The first paint comes in while the save lets events in.
     sicht.beiEreignissen = [&] { planer.ErsterPaint(); };
-    const QString netwatch = ProgrammVerzeichnis() + L("/NetWatch.Ini");
+    const QString netwatch = umgebung.daten() + L("/NetWatch.Ini");
     EXPECT_FALSE(IniLesen(netwatch, L("UserJetzt"), L("User")).isEmpty());
     sicht.felder.STMeldung = L("Signal");
     planer.Uebernehmen(0);
@@ -360,7 +362,7 @@ TEST_F(PlanerTest, SignalSpeichertMeldetAbUndEndet) {
 // user) ends the planner there: it stores none of the settings, the lists, the
 // sign-off or the statistics it had not yet read or made.
 TEST_F(PlanerTest, SignalWaehrendDesStartsSchreibtNichtsUngelesenes) {
-    const QString netwatch = ProgrammVerzeichnis() + L("/NetWatch.Ini");
+    const QString netwatch = umgebung.daten() + L("/NetWatch.Ini");
     IniSchreiben(netwatch, L("UserJetzt"), L("User"), L("anna"));
     IniSchreiben(netwatch, L("UserJetzt"), L("Seit"), L("09.12.2026 09:00:00"));
     umgebung.meldungen.beiBox = [&] { planer.SignalEnde(); };
@@ -368,6 +370,44 @@ TEST_F(PlanerTest, SignalWaehrendDesStartsSchreibtNichtsUngelesenes) {
     EXPECT_EQ(sicht.schritte, (QStringList{L("ZeitAus"), L("Ende")}));
     EXPECT_EQ(IniLesen(netwatch, L("UserJetzt"), L("User")), L("anna"));
     EXPECT_EQ(IniLesen({}, {}, L("Ver"), L("fehlt")), L("fehlt"));
+}
+
+// Those who share a data folder share the register beside the book, whatever
+// program folder each runs: the later one is asked and signs off there.
+TEST_F(PlanerTest, AndererBenutzerDesDatenordnersWirdGefragt) {
+    const QString netwatch = umgebung.daten() + L("/NetWatch.Ini");
+    IniSchreiben(netwatch, L("UserJetzt"), L("User"), L("anna"));
+    IniSchreiben(netwatch, L("UserJetzt"), L("Seit"), L("09.12.2026 09:00:00"));
+    umgebung.meldungen.antworten({Antwort::Nein});
+    ASSERT_TRUE(planer.FormLoad());
+    ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
+    EXPECT_EQ(umgebung.meldungen.boxen[0].titel, L("Kronel meldet anderen Benutzer."));
+    EXPECT_EQ(IniLesen(netwatch, L("UserJetzt"), L("User")), L("Tester"));
+    planer.PulBeenden();
+    EXPECT_EQ(IniLesen(netwatch, L("UserLetzt"), L("User")), L("Tester"));
+    EXPECT_EQ(IniLesen(ProgrammVerzeichnis() + L("/NetWatch.Ini"), L("UserLetzt"), L("User")),
+              QString());
+}
+
+// While another program holds the book's lock the window is repainted, the
+// status bar names the wait and the pointer stays busy; the save goes on once
+// the lock is free.
+TEST_F(PlanerTest, WartenAufDieSperreStehtInDerStatuszeile) {
+    ASSERT_TRUE(planer.FormLoad());
+    sicht.felder.STMeldung = L("neu");
+    planer.Uebernehmen(0);
+    std::optional<DateiSperre> anderer(std::in_place, datei());
+    sicht.beiEreignissen = [&] {
+        if (anderer && sicht.panels[Panel::Status].endsWith(L("warten …"))) {
+            EXPECT_EQ(sicht.panels[Panel::Status],
+                      L("Ein anderes Programm hält »Kronel.PlD.lock« – warten …"));
+            EXPECT_EQ(umgebung.zeiger.z, Zeiger::Sanduhr);
+            anderer.reset();
+        }
+    };
+    EXPECT_EQ(planer.PulSpeichern(Speicheranlass::Befehl), Speicherung::Gespeichert);
+    EXPECT_FALSE(anderer);
+    EXPECT_EQ(sicht.panels[Panel::Status], L("Bereit"));
 }
 
 // A signal ends the planner when nobody can answer (the session or the

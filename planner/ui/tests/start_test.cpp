@@ -97,7 +97,7 @@ TEST_F(PlanerStart, MaximiertBeendetStartetMaximiert) {
 // A signal while a box of the start-up waits for an answer (here the question
 // about another user) is held a moment, not until the answer.
 TEST_F(PlanerStart, SignalWaehrendEinerStartfrageWartetHoechstensEineSekunde) {
-    const QString netwatch = umgebung.programm() + L("/NetWatch.Ini");
+    const QString netwatch = umgebung.daten() + L("/NetWatch.Ini");
     IniSchreiben(netwatch, L("UserJetzt"), L("User"), L("anna"));
     IniSchreiben(netwatch, L("UserJetzt"), L("Seit"), DatumZeitText(uhr().jetzt()));
     QTimer* halt = nullptr;

@@ -60,6 +60,10 @@ QString VerknuepfungsZiel(const QString& pfad);
 Status DateiUmbenennenOhneErsetzen(const QString& alt, const QString& neu);
 // Deletes a file; a file that is not there counts as deleted.
 Status DateiLoeschen(const QString& pfad);
+// Removes the temporary files of rewrites in a folder (<name>.tmp-<pid>-<n>)
+// that processes which no longer run left behind, of each name fuer takes.
+void VerwaisteTempDateienEntfernen(const QString& ordner,
+                                   const std::function<bool(const QString& name)>& fuer);
 // "Read-only" means: no write permission bits (root passes every access test).
 bool DateiSchreibgeschuetzt(const QString& pfad);
 // Whether this user may make files in a folder: it has write permission bits
@@ -87,6 +91,24 @@ Status OrdnerAnlegen(const QString& ordner);
 // and when nothing is there at all.
 Status OrdnerLesbar(const QString& ordner);
 
+// Rights of the files the programs make. In a folder its group (or everyone)
+// may write, a file made there gets read and write for the group (or everyone)
+// whatever the umask, and a lock file is readable by everyone: every user of a
+// shared data folder can append to the archive and take the locks. A file this
+// user owns that lacks them is given them when it is written or locked; one of
+// another user is named in the failure with its owner and what to do. A folder
+// of one user alone (0700) keeps what the umask gives.
+
+// What a wait for a lock watches and does meanwhile.
+struct Sperrwarten {
+    // True when the file was replaced since the last call: another program
+    // took its turn, and the polls start short again to find the gap before
+    // its next write.
+    std::function<bool()> weitergereicht;
+    // Runs every 50 ms or so once a wait has lasted 100 ms (a window repaints).
+    std::function<void()> zwischendurch;
+};
+
 // The system calls through which files are written, flushed, renamed and locked. Tests
 // install one that fails on purpose (a full disk, a device gone during the flush,
 // a rename refused) to see the old file survive. Each returns as the system call
@@ -97,8 +119,9 @@ public:
     virtual qint64 schreiben(int fd, const char* daten, qint64 laenge);  // write(2)
     virtual int sichern(int fd);                                         // fsync(2)
     virtual int umbenennen(const char* alt, const char* neu);            // rename(2)
-    // flock(2) for an exclusive lock, tried again until wartezeitMs have passed.
-    virtual int sperren(int fd, int wartezeitMs);
+    // flock(2) for an exclusive lock, tried again until wartezeitMs have passed:
+    // at first every 50 microseconds, then less and less often, up to every 5 ms.
+    virtual int sperren(int fd, int wartezeitMs, const Sperrwarten& warten);
 };
 // Installs a device (nullptr: the system's) and returns the one before.
 Datentraeger* DatentraegerSetzen(Datentraeger* d);
@@ -113,20 +136,26 @@ QString TempDateiFuer(const QString& name);
 
 // Advisory lock on a file shared by the programs: a lock file beside it, or
 // beside its target when it is a symbolic link, so that programs reaching one
-// shared file through different links exclude each other. A lock another
-// program holds is waited for wartezeitMs; while others keep replacing the
-// file (taking turns at it), again, but hoechstensMs in all.
+// shared file through different links exclude each other. An existing lock
+// file is opened (read-only where this user may not write it); a missing one
+// is made only where nothing stands at its name, never where a link points. A
+// lock another program holds is waited for wartezeitMs; while others keep
+// replacing the file (taking turns at it), again, but hoechstensMs in all.
+// zwischendurch runs now and then during a long wait.
 class DateiSperre {
 public:
-    explicit DateiSperre(const QString& pfad, int wartezeitMs = 10000, int hoechstensMs = 10000);
+    explicit DateiSperre(const QString& pfad, int wartezeitMs = 10000, int hoechstensMs = 10000,
+                         std::function<void()> zwischendurch = {});
     ~DateiSperre();
     DateiSperre(const DateiSperre&) = delete;
     DateiSperre& operator=(const DateiSperre&) = delete;
     bool gesperrt() const;
     // The lock file.
     QString datei() const;
-    // Why the lock was not had: the lock file cannot be made (a missing or
-    // read-only folder), or another process holds it; both name the file.
+    // Why the lock was not had, naming the lock file: it cannot be made (a
+    // missing or read-only folder; a link to nothing at its name) or opened
+    // (its owner is named, and how to remove it), or another process holds it
+    // (55, file already open, which carries no tip about write protection).
     Fehler grund() const;
 
 private:

@@ -19,6 +19,7 @@ inline constexpr int Typfehler = 13;
 inline constexpr int DateinameFalsch = 52;
 inline constexpr int DateiNichtGefunden = 53;
 inline constexpr int GeraetEinAusgabe = 57;
+inline constexpr int DateiGeoeffnet = 55;  // another program holds the file's lock
 inline constexpr int DateiExistiert = 58;
 inline constexpr int DatentraegerVoll = 61;
 inline constexpr int HinterDateiende = 62;

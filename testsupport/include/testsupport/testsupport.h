@@ -107,7 +107,7 @@ public:
     qint64 schreiben(int fd, const char* daten, qint64 laenge) override;
     int sichern(int fd) override;
     int umbenennen(const char* alt, const char* neu) override;
-    int sperren(int fd, int wartezeitMs) override;
+    int sperren(int fd, int wartezeitMs, const Sperrwarten& warten) override;
 
     // Bytes the disk still takes; then every write fails with ENOSPC (a full disk).
     std::optional<qint64> platz;
@@ -124,6 +124,10 @@ public:
     QString fremdGesperrt;
     int ersetzend = 0;
 };
+
+// The id of a process that has ended (a child that was waited for): the
+// leftovers of a killed process carry such an id.
+qint64 VerstorbenerProzess();
 
 // The one runtime context of a test: a fresh QTemporaryDir holding the Windows,
 // system, program and data folders and $XDG_DATA_HOME; the fakes installed as services (the printer

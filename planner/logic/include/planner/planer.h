@@ -261,6 +261,9 @@ private:
     // choice lists read.
     enum class Startstufe { Anfang, Angemeldet, Gezaehlt, Eingerichtet };
     Startstufe stufe_ = Startstufe::Anfang;
+    // The data folder, known before the book is loaded: the sign-off of an
+    // end during the start-up finds the register there too.
+    Datenordner daten_;
     bool geladen_ = false;
     bool datumOffen_ = false;
     bool beendet_ = false;
