@@ -123,12 +123,11 @@ NotizenListe::SpeicherErgebnis NotizenListe::Speichern(const QString& dateiNotiz
         markiert_ = wieder >= 0 ? wieder : std::min(markiert_, zeilen_.size() - 1);
         return NotizenText(zeilen_);
     };
-    const GemeinsamErgebnis e = GemeinsamSchreiben(dateiNotizen, inhalt, stand_, weise);
-    SpeicherErgebnis s{e.status, e.bewahrt.value(0)};
-    if (s.status) {
+    GemeinsamErgebnis e = GemeinsamSchreiben(dateiNotizen, inhalt, stand_, weise);
+    if (e.status) {
         geladen_ = zeilen_;
     }
-    return s;
+    return {std::move(e.status), e.bewahrt.value(0)};
 }
 
 bool NotizenListe::AdressbuchErlaubt(const QString& dateiNotizen, bool nurLesen) {
