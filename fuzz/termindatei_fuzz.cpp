@@ -1,7 +1,7 @@
 // Any data file is read without a crash or a hang, in the current and in the
 // old layout; every record line of a current file ends up in the book or in
 // the rest, read in pieces it gives the same records, and the book then rolls
-// over and sorts.
+// over and sorts; a merge with a version like its base takes nothing in.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "book/sortieren.h"
 #include "book/termin.h"
 #include "book/termindatei.h"
+#include "book/zusammenfuehren.h"
 #include "common/datenpfade.h"
 
 using namespace kronel;
@@ -84,6 +85,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, size_t groesse)
         std::abort();
     }
     (void)MeldungsReihenfolge(d.termine);
-    (void)TermindateiText(d.termine, QStringLiteral("8.010090"));
+    const QByteArray text = TermindateiText(d.termine, QStringLiteral("8.010090"));
+    // A file that reads whole is read as the load reads it, line for line.
+    if (const auto ganz = GanzeTerminzeilen(inhalt)) {
+        const Dateiinhalt g = TermindateiLesen(inhalt);
+        if (g.termine.size() != static_cast<qsizetype>(ganz->size()) || !g.rest.isEmpty()) {
+            std::abort();
+        }
+        for (size_t i = 0; i < ganz->size(); ++i) {
+            if (TerminzeileLesen((*ganz)[i]) != g.termine[static_cast<qsizetype>(i)]) {
+                std::abort();
+            }
+        }
+    }
+    // Another version the same as the base takes nothing in and leaves the
+    // book as it is.
+    const QDate heute(2026, 12, 9);
+    if (const auto a = TermineAbgleichen(&inhalt, {heute}, text, inhalt, heute)) {
+        if (!a->dazu.isEmpty() || a->uebernommen != 0 || a->entfernt != 0 ||
+            std::count(a->meinBleibt.begin(), a->meinBleibt.end(), true) != d.termine.size()) {
+            std::abort();
+        }
+    }
     return 0;
 }

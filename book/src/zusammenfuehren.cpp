@@ -1,5 +1,6 @@
 #include "book/zusammenfuehren.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "book/abgelaufene.h"
@@ -18,6 +19,9 @@ namespace {
 // (its date lies before the day, or the window ends before its date). Read in
 // place: most records of a book are passed over without a text made of them.
 bool VielleichtFaellig(QByteArrayView z, QByteArrayView tagSchluessel) {
+    if (z.size() < FesteFelderLaenge) {
+        return false;  // no cycle field: not a record the roll-over moves
+    }
     const QByteArrayView zyklus = z.sliced(Spalte::Zyklus - 1, Breite::Zyklus);
     bool zyklisch = false;
     for (qsizetype i = zyklus.size() - 1; i >= 0; --i) {
@@ -54,8 +58,9 @@ void Fortschreiben(Zeilenliste& zeilen, const QDate& tag, std::deque<QByteArray>
 
 // Two versions of one record keep their date or their message.
 QList<QByteArray> Merkmale(QByteArrayView termin) {
-    return {"D" + termin.first(Breite::Datum).toByteArray(),
-            "M" + termin.sliced(Spalte::Meldung - 1).toByteArray()};
+    const qsizetype meldung = std::min(termin.size(), Spalte::Meldung - 1);
+    return {"D" + termin.first(std::min(termin.size(), Breite::Datum)).toByteArray(),
+            "M" + termin.sliced(meldung).toByteArray()};
 }
 
 }  // namespace
