@@ -36,14 +36,6 @@ QByteArray NotizenText(const QStringList& zeilen) {
 const QString kNotizen = QStringLiteral("Die Notizen");
 const QString kTitel = QStringLiteral("Notizen");
 
-void BewahrtMelden(const QString& dateiNotizen, const NotizenListe::SpeicherErgebnis& s) {
-    if (!s.bewahrt.isEmpty()) {
-        TonAusgeben(QStringLiteral("#SystemAsterisk"));
-        meldungen().zeigen(FremdeFassungText(dateiNotizen, s.bewahrt, s.status.ok()),
-                           Box::OK + Box::Information, kTitel);
-    }
-}
-
 }  // namespace
 
 void NotizenListe::Laden(const QString& dateiNotizen) {
@@ -76,24 +68,23 @@ void NotizenListe::Laden(const QString& dateiNotizen) {
     markiert_ = zeilen_.isEmpty() ? -1 : 0;
 }
 
-NotizenListe::SpeicherErgebnis NotizenListe::Speichern(const QString& dateiNotizen, bool nurLesen) {
+Status NotizenListe::Speichern(const QString& dateiNotizen, bool nurLesen) {
     if (nurLesen || adressModus_ || zeilen_.isEmpty()) {
         return {};
     }
     if (lesefehler_) {
-        return {Fehler(lesefehler_->nummer,
-                       QStringLiteral("»") + dateiNotizen +
-                           QStringLiteral("« konnte beim Öffnen nicht gelesen werden und bleibt "
-                                          "unverändert (") +
-                           lesefehler_->beschreibung + QLatin1Char(')')),
-                {}};
+        return Fehler(lesefehler_->nummer,
+                      QStringLiteral("»") + dateiNotizen +
+                          QStringLiteral("« konnte beim Öffnen nicht gelesen werden und bleibt "
+                                         "unverändert (") +
+                          lesefehler_->beschreibung + QLatin1Char(')'));
     }
     // With the list as it was read, there is nothing to write over another
     // program's notes.
     if (zeilen_ == geladen_) {
         const auto fremd = stand_.FremdeFassung(dateiNotizen);
         if (!fremd) {
-            return {fremd.fehler(), {}};
+            return fremd.fehler();
         }
         if (fremd.wert()) {
             return {};
@@ -127,30 +118,25 @@ NotizenListe::SpeicherErgebnis NotizenListe::Speichern(const QString& dateiNotiz
     if (e.status) {
         geladen_ = zeilen_;
     }
-    return {std::move(e.status), e.bewahrt.value(0)};
+    return std::move(e.status);
 }
 
 bool NotizenListe::AdressbuchErlaubt(const QString& dateiNotizen, bool nurLesen) {
-    const SpeicherErgebnis s = Speichern(dateiNotizen, nurLesen);
-    // The failure first; the note of kept notes then says nothing of a write.
-    if (!s.status) {
+    const Status s = Speichern(dateiNotizen, nurLesen);
+    if (!s) {
         TonAusgeben(QStringLiteral("#SystemExclamation"));
-        meldungen().zeigen(SpeicherfehlerText(kNotizen, s.status.fehler().beschreibung) +
+        meldungen().zeigen(SpeicherfehlerText(kNotizen, s.fehler().beschreibung) +
                                QStringLiteral("\r\n\r\nDas Adressbuch wird nicht geöffnet, "
                                               "damit die Notizen in der Liste bleiben."),
                            Box::OK + Box::Ausrufezeichen, kTitel);
     }
-    BewahrtMelden(dateiNotizen, s);
-    return s.status.ok();
+    return s.ok();
 }
 
 bool NotizenListe::SpeichernUndSchliessen(const QString& dateiNotizen, bool nurLesen) {
-    const SpeicherErgebnis s = Speichern(dateiNotizen, nurLesen);
-    const bool schliessen =
-        s.status || TrotzdemOhneSpeichern(kNotizen, s.status.fehler().beschreibung,
-                                          Ausgang::FensterSchliessen, kTitel);
-    BewahrtMelden(dateiNotizen, s);
-    return schliessen;
+    const Status s = Speichern(dateiNotizen, nurLesen);
+    return s || TrotzdemOhneSpeichern(kNotizen, s.fehler().beschreibung, Ausgang::FensterSchliessen,
+                                      kTitel);
 }
 
 void NotizenListe::Aufnehmen(const QString& text) {

@@ -71,16 +71,16 @@ TEST_F(NotizenTest, AufnehmenUndLoeschen) {
 TEST_F(NotizenTest, SpeichernLaesstDieDateiBeiLeererListeUndInAdressenStehen) {
     laden("alt\r\n");
     liste.Aufnehmen(L("Grüße"));
-    EXPECT_TRUE(liste.Speichern(datei(), true).status);  // read-only: nothing written
+    EXPECT_TRUE(liste.Speichern(datei(), true).ok());  // read-only: nothing written
     EXPECT_EQ(umgebung.lesen(datei()), "alt\r\n");
-    EXPECT_TRUE(liste.Speichern(datei(), false).status);
+    EXPECT_TRUE(liste.Speichern(datei(), false).ok());
     EXPECT_EQ(umgebung.lesen(datei()),
               "alt\r\nGr\xfc\xdf"
               "e\r\n");
 
     liste.Loeschen();
     liste.Loeschen();
-    EXPECT_TRUE(liste.Speichern(datei(), false).status);
+    EXPECT_TRUE(liste.Speichern(datei(), false).ok());
     EXPECT_EQ(umgebung.lesen(datei()),
               "alt\r\nGr\xfc\xdf"
               "e\r\n");
@@ -90,7 +90,7 @@ TEST_F(NotizenTest, SpeichernLaesstDieDateiBeiLeererListeUndInAdressenStehen) {
     liste.AdressbuchLaden(umgebung.daten() + L("/buch.dat"));
     EXPECT_EQ(liste.Zeilen(), QStringList({L("Maier, Eva - 040 123")}));
     EXPECT_EQ(liste.Position(), L("Suchtext"));
-    EXPECT_TRUE(liste.Speichern(datei(), false).status);
+    EXPECT_TRUE(liste.Speichern(datei(), false).ok());
     EXPECT_EQ(umgebung.lesen(datei()),
               "alt\r\nGr\xfc\xdf"
               "e\r\n");
@@ -137,8 +137,8 @@ TEST_F(NotizenTest, UnlesbareDateiWirdNichtUeberschrieben) {
     liste.Laden(datei());
     ASSERT_TRUE(!root || seteuid(0) == 0);
     liste.Aufnehmen(L("neu"));
-    EXPECT_FALSE(liste.Speichern(datei(), false).status);
-    EXPECT_TRUE(liste.Speichern(datei(), true).status);  // read-only: nothing to write anyway
+    EXPECT_FALSE(liste.Speichern(datei(), false).ok());
+    EXPECT_TRUE(liste.Speichern(datei(), true).ok());  // read-only: nothing to write anyway
     ASSERT_TRUE(QFile::setPermissions(datei(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(umgebung.lesen(datei()), "alt\r\n");
 }
@@ -157,7 +157,7 @@ TEST_F(NotizenTest, UnlesbareDateiWirdGenanntUndNichtErsetzt) {
                                                           L("« ist keine gewöhnliche Datei")));
     EXPECT_TRUE(liste.Zeilen().isEmpty());
     liste.Aufnehmen(L("neu"));
-    const auto s = liste.Speichern(datei(), false).status;
+    const Status s = liste.Speichern(datei(), false);
     ASSERT_FALSE(s);
     EXPECT_TRUE(s.fehler().beschreibung.startsWith(L("»") + datei() + L("« konnte beim Öffnen")));
     EXPECT_FALSE(QFileInfo(datei()).isFile());
@@ -169,15 +169,15 @@ TEST_F(NotizenTest, UnlesbareDateiWirdGenanntUndNichtErsetzt) {
 TEST_F(NotizenTest, FremdeNotizenWerdenUebernommen) {
     laden("alt\r\nbleibt\r\n");
     umgebung.schreiben(datei(), "bleibt\r\nfremd\r\n");
-    EXPECT_EQ(liste.Speichern(datei(), false).bewahrt, QString());
+    EXPECT_TRUE(liste.Speichern(datei(), false).ok());
     EXPECT_EQ(umgebung.lesen(datei()), "bleibt\r\nfremd\r\n");
     liste.Aufnehmen(L("neu"));
-    EXPECT_EQ(liste.Speichern(datei(), false).bewahrt, QString());
+    EXPECT_TRUE(liste.Speichern(datei(), false).ok());
     EXPECT_EQ(umgebung.lesen(datei()), "bleibt\r\nfremd\r\nneu\r\n");
     EXPECT_EQ(liste.Zeilen(), (QStringList{L("bleibt"), L("fremd"), L("neu")}));
     EXPECT_EQ(liste.Gewaehlt(), L("neu"));
     EXPECT_TRUE(QDir(umgebung.daten()).entryList({L("Kronel.Txt.2*")}).isEmpty());
     // Its own file again: the next save keeps nothing.
     liste.Aufnehmen(L("mehr"));
-    EXPECT_EQ(liste.Speichern(datei(), false).bewahrt, QString());
+    EXPECT_TRUE(liste.Speichern(datei(), false).ok());
 }

@@ -22,22 +22,16 @@ public:
     void Laden(const QString& dateiNotizen);
     // Why the notes file there could not be read at the last Laden, naming it.
     const std::optional<Fehler>& Lesefehler() const { return lesefehler_; }
-    // What a save did: whether it wrote (or had nothing to write), and the
-    // name another program's notes were kept under, empty when none were.
-    struct SpeicherErgebnis {
-        Status status;
-        QString bewahrt;
-    };
     // Rewrites the notes file with the list, except in read-only mode, in
     // address mode and when the list is empty (deleting every note never
     // empties the file). A file there that could not be read is kept: a
     // failure. Under the file's lock, as the book's save: the lines of a file
     // another program saved since it was read are merged into the list; with
-    // the list as it was read, such a file is left as it is.
-    SpeicherErgebnis Speichern(const QString& dateiNotizen, bool nurLesen);
-    // Speichern before the list shows an address book, and what came of it
-    // told: a failure with its reason, then notes of another program kept
-    // beside the file. False when the notes could not be saved: the list keeps
+    // the list as it was read, such a file is left as it is. Ok also when
+    // there was nothing to write.
+    Status Speichern(const QString& dateiNotizen, bool nurLesen);
+    // Speichern before the list shows an address book, a failure told with
+    // its reason. False when the notes could not be saved: the list keeps
     // them, the address book is not opened.
     bool AdressbuchErlaubt(const QString& dateiNotizen, bool nurLesen);
     // Speichern on the way out of the window, told as by AdressbuchErlaubt; true
