@@ -643,7 +643,8 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     if (!abgleichRollover) {
         // Reported once the lock is free: Retry rolls the whole book over again.
         lauf([&, erst = abgleichRollover]() mutable {
-            return std::exchange(erst, Status()).ok() ? AbgelaufeneVerarbeiten() : erst;
+            const Status s = std::exchange(erst, Status());
+            return s.ok() ? AbgelaufeneVerarbeiten() : s;
         });
     }
     if (!geschrieben) {
@@ -684,7 +685,8 @@ std::optional<QByteArray> Terminbuch::AbgleichUebernehmen(Buchabgleich&& a, cons
     regeln.archivieren = !modul().NurLesen;
     regeln.archiv = daten_.archiv();
     const AbgelaufenErgebnis abgelaufen = AbgelaufeneFortschreiben(a.dazu, uhr().heute(), regeln);
-    rollover = abgelaufen.defekte.empty() ? Status() : Status(DefekteFehler(abgelaufen));
+    rollover =
+        abgelaufen.fehlerfrei() ? Status() : Status(AbgelaufenFehler(abgelaufen, regeln.archiv));
     QStringList dazu;
     for (const qsizetype i : DatumsReihenfolge(a.dazu)) {
         dazu.append(a.dazu[i]);

@@ -663,6 +663,31 @@ TEST_F(Buch, UebernommenesInDerDatumsfolge) {
               TermindateiText(buch.ListeTermine, modul().VersionText));
 }
 
+// A record taken in that expired meanwhile goes to the archive; where the
+// archive takes nothing, it stays in the book and the report names it once
+// the lock is free.
+TEST_F(Buch, UebernommenesAbgelaufenesInsArchiv) {
+    umgebung.schreiben(plD, "..Kronelin 8.010090\r\n20261230-   -   -         -   Alle   Ende\r\n");
+    buch.TermineLaden(Daten());
+    const QByteArray bernd =
+        "..Kronelin 8.010090\r\n20261201-   -   -         -   Alle   Bernd alt\r\n";
+    ASSERT_TRUE(QDir().mkdir(modul().DateiAltes));
+    fenster.beimPumpen = [&] { umgebung.schreiben(plD, bernd); };
+    umgebung.meldungen.antworten({Antwort::Ignorieren});
+    ASSERT_EQ(Anlegen(buch, QStringLiteral("Anna")), Speicherung::Gespeichert);
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Bernd alt"));
+    ASSERT_EQ(Boxtexte().size(), 1);
+    EXPECT_TRUE(Boxtexte()[0].contains(QStringLiteral("01.12.2026"))) << qPrintable(Boxtexte()[0]);
+    EXPECT_TRUE(Boxtexte()[0].contains(modul().DateiAltes));
+
+    fenster.beimPumpen = {};
+    QDir().rmdir(modul().DateiAltes);
+    umgebung.schreiben(plD, bernd);
+    ASSERT_EQ(Anlegen(buch, QStringLiteral("Anna 2")), Speicherung::Gespeichert);
+    EXPECT_FALSE(Datei(QStringLiteral("Kronel.PlD")).contains("Bernd alt"));
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.Old")).contains("01.12.2026 Bernd alt"));
+}
+
 // Another program saves during this save's event pump, and the write then
 // fails: its records are in this book all the same. A version that does not
 // read as a book is kept instead, and the note, after the save's report,
