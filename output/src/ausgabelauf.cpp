@@ -86,13 +86,11 @@ bool ErweiternNoetig(QStringView meldung, bool faellig) {
 }
 
 // The body of the text: the due lines, the day's lines, the closing sentence,
-// appended to text. Returns the number of counted lines. buch: the file the
-// records were read from.
+// appended to text. Returns the number of counted lines. buchGeschuetzt: the
+// records were read from a file only this user can change.
 long MeldungenAnhaengen(QString& text, const QStringList& termine, const QDateTime& jetzt,
-                        const QString& benutzerKlein, Zufall& zufall, const QString& buch) {
+                        const QString& benutzerKlein, Zufall& zufall, bool buchGeschuetzt) {
     long anzahl = 0;
-    // Asked at the first program start only: it may look through the user database.
-    std::optional<bool> buchGeschuetzt;
     const QDate heute = jetzt.date();
     TextFelderStapel felder;
     Periodenspeicher perioden;
@@ -117,10 +115,7 @@ long MeldungenAnhaengen(QString& text, const QStringList& termine, const QDateTi
         }
         QString meldung = erweitert ? *erweitert : roh.toString();
         if (meldung.startsWith(QLatin1Char('@'))) {
-            if (!buchGeschuetzt) {
-                buchGeschuetzt = NurVomBenutzerAenderbar(buch);
-            }
-            const QString bericht = ProgrammAusTerminStarten(meldung, *buchGeschuetzt);
+            const QString bericht = ProgrammAusTerminStarten(meldung, buchGeschuetzt);
             if (!bericht.isEmpty()) {
                 text += bericht + kZeilenende;
             }
@@ -186,7 +181,8 @@ void NachDatumOrdnen(QStringList& termine) {
 // kopfRest: what stood after the header could not be read (line breaks lost).
 Status WichtigeTermineLesen(const QString& pfad, const QDate& heute, const QString& benutzerKlein,
                             QStringList& wichtig, long long& version, bool& kopfGueltig,
-                            bool& kopfRest) {
+                            bool& kopfRest, bool& geschuetzt) {
+    geschuetzt = false;
     wichtig.clear();
     version = 0;
     kopfGueltig = false;
@@ -208,13 +204,20 @@ Status WichtigeTermineLesen(const QString& pfad, const QDate& heute, const QStri
         }
     });
     bool leer = true;
-    const Status gelesen = DateiStueckweiseLesen(pfad, [&](QByteArrayView stueck) {
-        leer = false;
-        leser.weiter(stueck);
-    });
+    // Who can change the book is told by the descriptors the bytes came
+    // through: a name swapped after the reading cannot pass for it.
+    Herkunft herkunft;
+    const Status gelesen = DateiStueckweiseLesen(
+        pfad,
+        [&](QByteArrayView stueck) {
+            leer = false;
+            leser.weiter(stueck);
+        },
+        &herkunft);
     if (!gelesen) {
         return gelesen;
     }
+    geschuetzt = NurVomBenutzerAenderbar(herkunft.ordner, herkunft.datei);
     if (leer) {
         return Fehler(FehlerNr::HinterDateiende, FehlerBeschreibung(FehlerNr::HinterDateiende) +
                                                      QStringLiteral(": ") + pfad +
@@ -293,13 +296,14 @@ AusgabeEnde Terminausgabe::TermineAusgeben(const Datenordner& daten) {
     long long version = 0;
     bool kopfGueltig = false;
     bool kopfRest = false;
+    bool geschuetzt = false;
     // After Ignore on an empty file the version counts as 0. A file that could
     // not be read at all (a FIFO, a folder, too large, no access) was named
     // by the report: Ignore ends the run without a second box for that cause.
     bool nichtGelesen = false;
     if (!schritt([&] {
             const Status s = WichtigeTermineLesen(pfad, heute, benutzerKlein, wichtig, version,
-                                                  kopfGueltig, kopfRest);
+                                                  kopfGueltig, kopfRest, geschuetzt);
             nichtGelesen = !s && s.fehler().nummer != FehlerNr::HinterDateiende;
             return s;
         })) {
@@ -348,7 +352,7 @@ AusgabeEnde Terminausgabe::TermineAusgeben(const Datenordner& daten) {
                 QFileInfo(daten.rest()).fileName() + QStringLiteral("«."),
             Box::OK | Box::Ausrufezeichen, QStringLiteral("Kronel"));
     }
-    AnzahlMeldungen = MeldungenAnhaengen(Text, wichtig, jetzt, benutzerKlein, zufall_, pfad);
+    AnzahlMeldungen = MeldungenAnhaengen(Text, wichtig, jetzt, benutzerKlein, zufall_, geschuetzt);
     Text = UmbruecheEinruecken(Text);
     anzeige_.AusgabeSetzen(Text);
 

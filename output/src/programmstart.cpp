@@ -191,13 +191,22 @@ QString ProgrammAusTerminStarten(QString& text, bool buchGeschuetzt) {
     }
     text = teile->befehlszeile;
     const Ergebnis<Programmaufruf> aufruf = ProgrammaufrufBilden(text);
-    // What someone else may have written never starts unasked. A program that
-    // is not found is reported, not asked about.
+    // What someone else may have written never starts unasked, and its
+    // question shows what would be started, "Nein" the default. In a book only
+    // the user can change, the author's own question is asked as written. A
+    // program that is not found is reported, not asked about.
     if (aufruf && (teile->frage || !buchGeschuetzt)) {
         TonAusgeben(QStringLiteral("#SystemQuestion"));
-        const int antwort = meldungen().zeigen(
-            StartFrage(teile->frage.value_or(QString()), *aufruf),
-            Box::JaNein | Box::Frage | Box::Standard2, QStringLiteral("Kronel Programmstart"));
+        const QString frage = teile->frage.value_or(QString());
+        const int antwort =
+            buchGeschuetzt ? meldungen().zeigen(
+                                 frage.isEmpty() ? QStringLiteral("Soll das Programm »") + text +
+                                                       QStringLiteral("« gestartet werden?")
+                                                 : frage,
+                                 Box::JaNein | Box::Frage, QStringLiteral("Kronel Programmstart"))
+                           : meldungen().zeigen(StartFrage(frage, *aufruf),
+                                                Box::JaNein | Box::Frage | Box::Standard2,
+                                                QStringLiteral("Kronel Programmstart"));
         if (antwort != Antwort::Ja) {
             return {};
         }

@@ -113,17 +113,25 @@ TEST_F(ProgrammStart, ABareNameStartsAtOnceInTheProgramFolder) {
     EXPECT_EQ(umgebung.prozesse.starts[0].arbeitsordner, umgebung.programm());
 }
 
+// In the user's own book the author's question is asked as written, "Ja" the
+// default; from a book others can change the program as it is started follows
+// it, "Nein" the default.
 TEST_F(ProgrammStart, AQuestionIsAskedFirstAndOnlyYesStarts) {
     const QString pfad = Programm(QStringLiteral("sichern"));
-    const test::Box box =
-        JaUndNein(QStringLiteral("@Sicherung machen?°°@sichern -z \"Eigene Dateien\""), true);
-    // The program as it is started follows the author's question.
-    EXPECT_EQ(box.text, QStringLiteral("Sicherung machen?\r\rGestartet wird das Programm »") +
-                            pfad + QStringLiteral("« mit den Argumenten »-z« »Eigene Dateien«."));
+    const QString termin = QStringLiteral("@Sicherung machen?°°@sichern -z \"Eigene Dateien\"");
+    test::Box box = JaUndNein(termin, true);
+    EXPECT_EQ(box.text, QStringLiteral("Sicherung machen?"));
     EXPECT_EQ(box.titel, QStringLiteral("Kronel Programmstart"));
-    EXPECT_EQ(box.stil, Box::JaNein | Box::Frage | Box::Standard2);
+    EXPECT_EQ(box.stil, Box::JaNein | Box::Frage);
     EXPECT_EQ(box.tonVorher, QStringList{QStringLiteral("#SystemQuestion")});
     EXPECT_EQ(umgebung.prozesse.starts.at(0).argumente, Liste({"-z", "Eigene Dateien"}));
+
+    umgebung.meldungen.boxen.clear();
+    umgebung.prozesse.starts.clear();
+    box = JaUndNein(termin, false);
+    EXPECT_EQ(box.text, QStringLiteral("Sicherung machen?\r\rGestartet wird das Programm »") +
+                            pfad + QStringLiteral("« mit den Argumenten »-z« »Eigene Dateien«."));
+    EXPECT_EQ(box.stil, Box::JaNein | Box::Frage | Box::Standard2);
 }
 
 TEST_F(ProgrammStart, AFullPathRunsInItsOwnFolderWhateverTheArgumentsName) {
@@ -133,7 +141,8 @@ TEST_F(ProgrammStart, AFullPathRunsInItsOwnFolderWhateverTheArgumentsName) {
     EXPECT_EQ(ProgrammAusTerminStarten(text, true), QString());
     EXPECT_EQ(umgebung.meldungen.boxen.at(0).text,
               QStringLiteral("Soll das Programm »") + pfad +
-                  QStringLiteral("« mit dem Argument »/tmp/anderswo/datei.txt« gestartet werden?"));
+                  QStringLiteral(" /tmp/anderswo/datei.txt« gestartet werden?"));
+    EXPECT_EQ(umgebung.meldungen.boxen.at(0).stil, Box::JaNein | Box::Frage);
     ASSERT_EQ(umgebung.prozesse.starts.size(), 1u);
     EXPECT_EQ(umgebung.prozesse.starts[0].programm, pfad);
     EXPECT_EQ(umgebung.prozesse.starts[0].arbeitsordner,
@@ -209,7 +218,7 @@ TEST_F(ProgrammStart, FromABookOthersCanChangeEveryFormAsks) {
 TEST_F(ProgrammStart, ALongOrBrokenQuestionCannotHideTheProgram) {
     const QString pfad = Programm(QStringLiteral("werkzeug"));
     QString text = QStringLiteral("@Zeile\u2028\u202Eweiter%1@werkzeug").arg(QString(400, u'x'));
-    ProgrammAusTerminStarten(text, true);
+    ProgrammAusTerminStarten(text, false);
     EXPECT_EQ(umgebung.meldungen.boxen.at(0).text,
               QStringLiteral("Zeile ?weiter%1…\r\rGestartet wird das Programm »%2«.")
                   .arg(QString(287, u'x'), pfad));

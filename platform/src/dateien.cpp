@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -116,40 +117,53 @@ Fehler OrdnerStattDatei(const QString& pfad) {
 // Closes a descriptor on every way out.
 struct Deskriptor {
     int fd = -1;
-    ~Deskriptor() {
+    Deskriptor() = default;
+    explicit Deskriptor(int f) : fd(f) {}
+    Deskriptor(Deskriptor&& o) noexcept : fd(std::exchange(o.fd, -1)) {}
+    Deskriptor& operator=(Deskriptor&& o) noexcept {
+        if (this != &o) {
+            schliessen();
+            fd = std::exchange(o.fd, -1);
+        }
+        return *this;
+    }
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    ~Deskriptor() { schliessen(); }
+    void schliessen() {
         if (fd >= 0) {
             ::close(fd);
+            fd = -1;
         }
     }
 };
 
-// The rights a file in this folder needs: read and write for the group (for
+// The rights a file in a folder needs: read and write for the group (for
 // everyone) where the folder lets the group (everyone) write in it.
-mode_t GeteilteRechte(const QString& ordner) {
-    struct stat st {};
-    if (::stat(Lokal(ordner).constData(), &st) != 0) {
-        return 0;
-    }
+mode_t GeteilteRechte(const struct stat& ordner) {
     mode_t rechte = 0;
-    if ((st.st_mode & S_IWGRP) != 0) {
+    if ((ordner.st_mode & S_IWGRP) != 0) {
         rechte |= S_IRGRP | S_IWGRP;
     }
-    if ((st.st_mode & S_IWOTH) != 0) {
+    if ((ordner.st_mode & S_IWOTH) != 0) {
         rechte |= S_IROTH | S_IWOTH;
     }
     return rechte;
 }
 
 mode_t GeteilteRechteFuer(const QString& pfad) {
-    return GeteilteRechte(QFileInfo(pfad).absolutePath());
+    struct stat st {};
+    return ::stat(Lokal(QFileInfo(pfad).absolutePath()).constData(), &st) == 0 ? GeteilteRechte(st)
+                                                                               : 0;
 }
 
 // Gives an open file of this user the rights it lacks; another user's file
-// stays as it is.
+// stays as it is, and so does one with a second name (the rights would reach
+// whatever file that name is).
 void RechteGeben(int fd, mode_t rechte) {
     struct stat st {};
-    if (rechte == 0 || ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() ||
-        (st.st_mode & rechte) == rechte) {
+    if (rechte == 0 || ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || !S_ISREG(st.st_mode) ||
+        st.st_nlink != 1 || (st.st_mode & rechte) == rechte) {
         return;
     }
     ::fchmod(fd, (st.st_mode & 07777) | rechte);
@@ -258,32 +272,279 @@ Fehler ZuGross(const QString& pfad) {
                           .arg(kLeseGrenze / (1024 * 1024)));
 }
 
-// Opens a regular file for reading: its size, or the failure. The kind is seen
-// before the opening (opening a device may act on it) and again after it (the
-// name may have changed meanwhile); the opening never waits for a writer.
-Ergebnis<qsizetype> ZumLesenOeffnen(const QString& pfad, Deskriptor& d, bool mitGrenze) {
-    const QByteArray lokal = Lokal(pfad);
+// A folder anyone but this user and root may write: another account may put
+// anything at any name there. With an access list the group's bits are its
+// mask, so a named user's write shows there too.
+bool GeteilterOrdner(const struct stat& ordner) {
+    if (ordner.st_uid != ::geteuid() && ordner.st_uid != 0) {
+        return true;
+    }
+    return (ordner.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool VertrauterBesitzer(uid_t uid) {
+    return uid == ::geteuid() || uid == 0;
+}
+
+QString NameIn(const QString& ordner, const QString& name) {
+    return ordner.endsWith(QLatin1Char('/')) ? ordner + name : ordner + QLatin1Char('/') + name;
+}
+
+Fehler FremderVerweis(const QString& verweis, uid_t besitzer, const QString& ziel) {
+    Fehler f(FehlerNr::PfadDateiZugriff,
+             QStringLiteral("»%1« ist ein Verweis von »%2« auf »%3«. In einem Ordner, in den auch "
+                            "andere schreiben dürfen, folgen die Programme nur Verweisen des "
+                            "eigenen Benutzers oder von root; die Datei wird weder gelesen noch "
+                            "geschrieben. Löschen Sie den Verweis (»rm %1«) oder ersetzen Sie ihn "
+                            "durch die Datei selbst.")
+                 .arg(verweis, Benutzer(besitzer), ziel));
+    f.fremd = true;
+    return f;
+}
+
+Fehler ZweiterName(const QString& pfad, nlink_t namen) {
+    Fehler f(FehlerNr::PfadDateiZugriff,
+             QStringLiteral("»%1« hat mehr als einen Namen (harte Verknüpfung, %2 Namen). In einem "
+                            "Ordner, in den auch andere schreiben dürfen, behandeln die Programme "
+                            "eine eigene Datei mit mehreren Namen wie einen Verweis eines anderen "
+                            "Benutzers; die Datei wird weder gelesen noch geschrieben. Löschen Sie "
+                            "diesen Namen (»rm %1«) oder ersetzen Sie ihn durch eine Kopie der "
+                            "Datei.")
+                 .arg(pfad)
+                 .arg(namen));
+    f.fremd = true;
+    return f;
+}
+
+// Where a name lies once the links the rule lets be followed are followed:
+// the folder, opened, and the name in it. Nothing at that name yet is a place
+// too (a file to be made).
+struct Ort {
+    Deskriptor ordner;   // O_PATH, the folder itself
+    QString ordnerPfad;  // its path, for the names in messages and of locks
+    QByteArray name;     // the name in it
+    struct stat ordnerSt {};
+    bool geteilt = false;
+    QString pfad() const { return NameIn(ordnerPfad, QFile::decodeName(name)); }
+    // The name's own entry, not followed; false when nothing is there.
+    bool eintrag(struct stat& st) const {
+        return ::fstatat(ordner.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+    // Refused: this user's own file with a second name in a shared folder.
+    Status einName(const struct stat& st) const {
+        if (geteilt && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink > 1) {
+            return ZweiterName(pfad(), st.st_nlink);
+        }
+        return {};
+    }
+    // A path through the descriptor for the calls that take paths (rename).
+    QByteArray durchDeskriptor(const QByteArray& n) const {
+        return "/proc/self/fd/" + QByteArray::number(ordner.fd) + '/' + n;
+    }
+};
+
+int OrdnerOeffnen(int in, const char* name) {
+    return ::openat(in, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Walks the path a name at a time from the root folder, each folder opened
+// relative to the one before. A link is opened as itself, its owner and
+// target read from that opening, and judged in the folder it lies in; its
+// target is then walked the same way. folgen: whether a link at the last name
+// is followed (never for a lock, nor for a file made new).
+Ergebnis<Ort> OrtFinden(const QString& angegeben, bool folgen) {
+    const QString absolut =
+        QDir::isAbsolutePath(angegeben) ? angegeben : QDir::current().absoluteFilePath(angegeben);
+    std::deque<QString> teile;
+    for (const QString& t : absolut.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        teile.push_back(t);
+    }
+    Ort ort;
+    ort.ordner.fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ort.ordnerPfad = QStringLiteral("/");
+    if (ort.ordner.fd < 0) {
+        return FehlerAusErrno(errno, angegeben);
+    }
+    auto ordnerWechseln = [&](int fd, const QString& pfad) {
+        ::close(ort.ordner.fd);
+        ort.ordner.fd = fd;
+        ort.ordnerPfad = pfad;
+    };
+    int verweise = 0;
+    int wechsel = 0;  // names that changed under the walk
+    while (!teile.empty()) {
+        const QString teil = teile.front();
+        teile.pop_front();
+        const bool letzter = teile.empty();
+        if (teil == QLatin1String(".") && !letzter) {
+            continue;
+        }
+        if (teil == QLatin1String(".") || teil == QLatin1String("..")) {
+            if (letzter) {
+                return OrdnerStattDatei(angegeben);
+            }
+            const int fd = OrdnerOeffnen(ort.ordner.fd, "..");
+            if (fd < 0) {
+                return FehlerAusErrno(errno, angegeben);
+            }
+            ordnerWechseln(fd, QDir::cleanPath(ort.ordnerPfad + QStringLiteral("/..")));
+            continue;
+        }
+        const QByteArray name = Lokal(teil);
+        struct stat st {};
+        if (::fstatat(ort.ordner.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && letzter) {
+                ort.name = name;  // the place of a file not there yet
+                break;
+            }
+            return FehlerAusErrno(errno, angegeben);
+        }
+        if (S_ISLNK(st.st_mode) && (folgen || !letzter)) {
+            if (++verweise > 40) {
+                return FehlerAusErrno(ELOOP, angegeben);
+            }
+            Deskriptor verweis{
+                ::openat(ort.ordner.fd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+            struct stat ordnerSt {};
+            if (verweis.fd < 0 || ::fstat(verweis.fd, &st) != 0 ||
+                ::fstat(ort.ordner.fd, &ordnerSt) != 0) {
+                return FehlerAusErrno(errno, angegeben);
+            }
+            if (!S_ISLNK(st.st_mode)) {
+                if (++wechsel > 10) {
+                    return FehlerAusErrno(EAGAIN, angegeben);
+                }
+                teile.push_front(teil);  // replaced meanwhile: judged again
+                continue;
+            }
+            QByteArray ziel(st.st_size > 0 ? st.st_size + 1 : 4096, Qt::Uninitialized);
+            const ssize_t n =
+                ::readlinkat(verweis.fd, "", ziel.data(), static_cast<size_t>(ziel.size()));
+            if (n < 0 || n >= ziel.size()) {
+                return FehlerAusErrno(n < 0 ? errno : ENAMETOOLONG, angegeben);
+            }
+            ziel.truncate(n);
+            const QString zielText = QFile::decodeName(ziel);
+            if (GeteilterOrdner(ordnerSt) && !VertrauterBesitzer(st.st_uid)) {
+                return FremderVerweis(NameIn(ort.ordnerPfad, teil), st.st_uid, zielText);
+            }
+            const QStringList zielTeile = zielText.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            for (auto it = zielTeile.rbegin(); it != zielTeile.rend(); ++it) {
+                teile.push_front(*it);
+            }
+            if (QDir::isAbsolutePath(zielText)) {
+                const int fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+                if (fd < 0) {
+                    return FehlerAusErrno(errno, angegeben);
+                }
+                ordnerWechseln(fd, QStringLiteral("/"));
+            }
+            if (teile.empty()) {
+                return OrdnerStattDatei(angegeben);  // a link to "/"
+            }
+            continue;
+        }
+        if (letzter) {
+            ort.name = name;
+            break;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            return FehlerAusErrno(ENOTDIR, angegeben);
+        }
+        const int fd = OrdnerOeffnen(ort.ordner.fd, name.constData());
+        if (fd < 0) {
+            if ((errno == ELOOP || errno == ENOTDIR || errno == ENOENT) && ++wechsel <= 10) {
+                teile.push_front(teil);  // replaced meanwhile: judged again
+                continue;
+            }
+            return FehlerAusErrno(errno, angegeben);
+        }
+        ordnerWechseln(fd, NameIn(ort.ordnerPfad, teil));
+    }
+    if (ort.name.isEmpty()) {
+        return OrdnerStattDatei(angegeben);  // "/" itself
+    }
+    if (::fstat(ort.ordner.fd, &ort.ordnerSt) != 0) {
+        return FehlerAusErrno(errno, angegeben);
+    }
+    ort.geteilt = GeteilterOrdner(ort.ordnerSt);
+    return ort;
+}
+
+// Every data and lock file is opened so: never through a link at the last
+// name (the walk has followed what may be followed), never waiting on a FIFO,
+// never becoming the controlling terminal.
+constexpr int kDateiArt = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// A regular file opened at its place.
+struct Offen {
+    Ort ort;
+    Deskriptor datei;
     struct stat st {};
-    auto pruefen = [&]() -> Status {
-        if (Status s = ArtPruefen(pfad, st.st_mode); !s) {
+};
+
+// Opens the regular file a name leads to. Its kind is seen on the name before
+// the opening (opening a device may act on it) and on the descriptor after it;
+// a name that changed between two steps is walked and judged again. anlegen:
+// a missing file is made, only where nothing stands. zugriff: a refused access
+// names the file's owner and what helps.
+Status Oeffnen(const QString& pfad, int art, bool anlegen, bool zugriff, Offen& o) {
+    for (int versuch = 0;; ++versuch) {
+        const bool nochmal = versuch < 10;
+        auto gefunden = OrtFinden(pfad, true);
+        if (!gefunden) {
+            return gefunden.fehler();
+        }
+        o.ort = std::move(gefunden.wert());
+        struct stat st {};
+        int fd = -1;
+        if (o.ort.eintrag(st)) {
+            if (S_ISLNK(st.st_mode)) {
+                if (nochmal) {
+                    continue;  // put there after the walk
+                }
+                return FehlerAusErrno(ELOOP, pfad);
+            }
+            if (Status s = ArtPruefen(pfad, st.st_mode); !s) {
+                return s;
+            }
+            if (Status s = o.ort.einName(st); !s) {
+                return s;
+            }
+            fd = ::openat(o.ort.ordner.fd, o.ort.name.constData(), art | kDateiArt);
+        } else if (errno != ENOENT || !anlegen) {
+            return FehlerAusErrno(errno, pfad);
+        } else {
+            fd = ::openat(o.ort.ordner.fd, o.ort.name.constData(),
+                          art | O_CREAT | O_EXCL | kDateiArt, 0666);
+        }
+        if (fd < 0) {
+            if (nochmal && (errno == ELOOP || errno == EEXIST || errno == ENOENT ||
+                            errno == ENXIO || errno == ENOTDIR)) {
+                continue;
+            }
+            return zugriff ? ZugriffsFehler(errno, pfad) : FehlerAusErrno(errno, pfad);
+        }
+        o.datei = Deskriptor(fd);
+        if (::fstat(fd, &o.st) != 0) {
+            return FehlerAusErrno(errno, pfad);
+        }
+        if (Status s = ArtPruefen(pfad, o.st.st_mode); !s) {
             return s;
         }
-        return mitGrenze && st.st_size > kLeseGrenze ? Status(ZuGross(pfad)) : Status();
-    };
-    if (::stat(lokal.constData(), &st) != 0) {
-        return FehlerAusErrno(errno, pfad);
+        return o.ort.einName(o.st);
     }
-    if (Status s = pruefen(); !s) {
+}
+
+// Opens a regular file for reading: its size, or the failure.
+Ergebnis<qsizetype> ZumLesenOeffnen(const QString& pfad, Offen& o, bool mitGrenze) {
+    if (Status s = Oeffnen(pfad, O_RDONLY, false, false, o); !s) {
         return s.fehler();
     }
-    d.fd = ::open(lokal.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (d.fd < 0 || ::fstat(d.fd, &st) != 0) {
-        return FehlerAusErrno(errno, pfad);
+    if (mitGrenze && o.st.st_size > kLeseGrenze) {
+        return ZuGross(pfad);
     }
-    if (Status s = pruefen(); !s) {
-        return s.fehler();
-    }
-    return st.st_size > 0 ? static_cast<qsizetype>(st.st_size) : qsizetype{0};
+    return o.st.st_size > 0 ? static_cast<qsizetype>(o.st.st_size) : qsizetype{0};
 }
 
 // read() that goes on after a signal: the count, 0 at the end, or the failure.
@@ -306,21 +567,33 @@ Datentraeger* DatentraegerSetzen(Datentraeger* d) {
 }
 
 Status LesbarkeitPruefen(const QString& pfad) {
+    const auto ort = OrtFinden(pfad, true);
     struct stat st {};
-    if (::stat(Lokal(pfad).constData(), &st) != 0) {
+    if (!ort) {
+        // Nothing there: its reading says that.
+        const int nr = ort.fehler().nummer;
+        return nr == FehlerNr::DateiNichtGefunden || nr == FehlerNr::PfadNichtGefunden
+                   ? Status()
+                   : Status(ort.fehler());
+    }
+    if (!ort->eintrag(st) || S_ISLNK(st.st_mode)) {
         return {};
     }
     if (Status s = ArtPruefen(pfad, st.st_mode); !s) {
+        return s;
+    }
+    if (Status s = ort->einName(st); !s) {
         return s;
     }
     return st.st_size > kLeseGrenze ? Status(ZuGross(pfad)) : Status();
 }
 
 Ergebnis<QByteArray> DateiAnfangLesen(const QString& pfad, qsizetype n) {
-    Deskriptor d;
-    if (const auto offen = ZumLesenOeffnen(pfad, d, false); !offen) {
+    Offen o;
+    if (const auto offen = ZumLesenOeffnen(pfad, o, false); !offen) {
         return offen.fehler();
     }
+    const Deskriptor& d = o.datei;
     QByteArray anfang(n, Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < n) {
@@ -338,8 +611,9 @@ Ergebnis<QByteArray> DateiAnfangLesen(const QString& pfad, qsizetype n) {
 }
 
 Ergebnis<QByteArray> DateiLesen(const QString& pfad) {
-    Deskriptor d;
-    const auto groesse = ZumLesenOeffnen(pfad, d, true);
+    Offen o;
+    const auto groesse = ZumLesenOeffnen(pfad, o, true);
+    const Deskriptor& d = o.datei;
     if (!groesse) {
         return groesse.fehler();
     }
@@ -368,10 +642,19 @@ Ergebnis<QByteArray> DateiLesen(const QString& pfad) {
     return inhalt;
 }
 
-Status DateiStueckweiseLesen(const QString& pfad, const std::function<void(QByteArrayView)>& je) {
-    Deskriptor d;
-    if (const auto offen = ZumLesenOeffnen(pfad, d, true); !offen) {
+Status DateiStueckweiseLesen(const QString& pfad, const std::function<void(QByteArrayView)>& je,
+                             Herkunft* herkunft) {
+    Offen o;
+    if (const auto offen = ZumLesenOeffnen(pfad, o, true); !offen) {
         return offen.fehler();
+    }
+    const Deskriptor& d = o.datei;
+    if (herkunft != nullptr) {
+        *herkunft = {};
+        if (!EigentumLesen(o.ort.ordner.fd, herkunft->ordner) ||
+            !EigentumLesen(d.fd, herkunft->datei)) {
+            return FehlerAusErrno(errno, pfad);
+        }
     }
     char puffer[65536];
     qint64 gesamt = 0;
@@ -485,84 +768,125 @@ void VerwaisteTempDateienVon(const QString& pfad) {
                        [&](const QString& datei) { return datei == name; });
 }
 
-// The whole file through a temporary file; the rename replaces what stands
-// there, or with ersetzen false fails on an existing name.
+Fehler SchonVorhanden(const QString& pfad) {
+    return Fehler(FehlerNr::DateiExistiert,
+                  FehlerBeschreibung(FehlerNr::DateiExistiert) + QStringLiteral(": ") + pfad);
+}
+
+// Renames within folders opened before, never over an existing name.
+Status OhneErsetzenUmbenennen(int altOrdner, const char* a, int neuOrdner, const char* n,
+                              const QString& alt, const QString& neu) {
+    if (::renameat2(altOrdner, a, neuOrdner, n, RENAME_NOREPLACE) == 0) {
+        return {};
+    }
+    if (errno == EEXIST) {
+        return SchonVorhanden(neu);
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return FehlerAusErrno(errno, alt);
+    }
+    // A file system without RENAME_NOREPLACE: a hard link fails on an existing name too.
+    if (::linkat(altOrdner, a, neuOrdner, n, 0) != 0) {
+        return errno == EEXIST ? SchonVorhanden(neu) : FehlerAusErrno(errno, alt);
+    }
+    ::unlinkat(altOrdner, a, 0);
+    return {};
+}
+
+// The whole file through a temporary file in the folder the file lies in; the
+// rename replaces what stands there, or with ersetzen false fails on an
+// existing name.
 Status GanzSchreiben(const QString& angegeben, const QByteArray& inhalt,
                      const QString& tempAngegeben, bool ersetzen) {
     // A new file never goes where a link points: anything at the name, a link
-    // to nothing included, takes it. In a shared folder another user could
-    // plant a link at a name this program is about to take.
-    struct stat alt {};
-    if (!ersetzen && ::lstat(Lokal(angegeben).constData(), &alt) == 0) {
-        return Fehler(FehlerNr::DateiExistiert, FehlerBeschreibung(FehlerNr::DateiExistiert) +
-                                                    QStringLiteral(": ") + angegeben);
-    }
-    // A linked file is replaced where the link points, and the link stays: the
-    // temporary file must lie in the target's folder for the rename.
-    const QString pfad = ersetzen ? VerknuepfungsZiel(angegeben) : angegeben;
-    QString tempPfad = tempAngegeben;
-    if (pfad != angegeben && tempPfad.startsWith(angegeben)) {
-        tempPfad = pfad + tempPfad.mid(angegeben.size());
-    }
-    const bool vorhanden = ersetzen && ::stat(Lokal(pfad).constData(), &alt) == 0;
-    if (vorhanden) {
-        if (Status s = ArtPruefen(angegeben, alt.st_mode); !s) {
-            return s;
+    // to nothing included, takes it. A linked file is replaced where the link
+    // points (when it may be followed), and the link stays.
+    auto gefunden = OrtFinden(angegeben, ersetzen);
+    for (int versuch = 0; gefunden; ++versuch) {
+        const Ort& ort = *gefunden;
+        struct stat alt {};
+        const bool vorhanden = ort.eintrag(alt);
+        if (!vorhanden && errno != ENOENT) {
+            return FehlerAusErrno(errno, angegeben);
         }
-    }
-    if (vorhanden && (alt.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return ZugriffsFehler(EACCES, angegeben);  // names the file
-    }
-    if (tempPfad.isEmpty()) {
-        VerwaisteTempDateienVon(pfad);
-    }
-    const QString temp = tempPfad.isEmpty() ? TempName(pfad) : tempPfad;
-    const QByteArray tempLokal = Lokal(temp);
-    ::unlink(tempLokal.constData());  // a stale one from an earlier run
-    Deskriptor d{::open(tempLokal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
-    if (d.fd < 0) {
-        return FehlerAusErrno(errno, temp);
-    }
-    auto aufgeben = [&](Fehler f) {
-        ::close(d.fd);
-        d.fd = -1;
-        ::unlink(tempLokal.constData());
-        return Status(std::move(f));
-    };
-    if (vorhanden) {
-        ::fchmod(d.fd, alt.st_mode & 07777);
-    }
-    RechteGeben(d.fd, GeteilteRechteFuer(pfad));
-    if (Status s = AllesSchreiben(d.fd, inhalt, pfad); !s) {
-        return aufgeben(s.fehler());
-    }
-    if (Medium().sichern(d.fd) != 0) {
-        return aufgeben(FehlerAusErrno(errno, pfad));
-    }
-    if (::close(d.fd) != 0) {
-        d.fd = -1;
-        const int e = errno;
-        ::unlink(tempLokal.constData());
-        return FehlerAusErrno(e, pfad);
-    }
-    d.fd = -1;
-    if (!ersetzen) {
-        if (Status s = DateiUmbenennenOhneErsetzen(temp, pfad); !s) {
-            ::unlink(tempLokal.constData());
-            return s;
+        if (vorhanden && !ersetzen) {
+            return SchonVorhanden(angegeben);
         }
-    } else if (Medium().umbenennen(tempLokal.constData(), Lokal(pfad).constData()) != 0) {
-        const int e = errno;
-        ::unlink(tempLokal.constData());
-        return ZugriffsFehler(e, pfad);
+        if (vorhanden && S_ISLNK(alt.st_mode) && versuch < 10) {
+            gefunden = OrtFinden(angegeben, ersetzen);  // put there after the walk
+            continue;
+        }
+        if (vorhanden) {
+            if (Status s = ArtPruefen(angegeben, alt.st_mode); !s) {
+                return s;
+            }
+            if (Status s = ort.einName(alt); !s) {
+                return s;
+            }
+            if ((alt.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+                return ZugriffsFehler(EACCES, angegeben);  // names the file
+            }
+        }
+        const QString pfad = ort.pfad();
+        QByteArray tempName;
+        if (tempAngegeben.isEmpty()) {
+            VerwaisteTempDateienVon(pfad);
+            tempName = Lokal(QFileInfo(TempName(pfad)).fileName());
+        } else if (tempAngegeben.startsWith(angegeben)) {
+            tempName = ort.name + Lokal(tempAngegeben.mid(angegeben.size()));
+        } else {
+            tempName = Lokal(QFileInfo(tempAngegeben).fileName());
+        }
+        const QString temp = NameIn(ort.ordnerPfad, QFile::decodeName(tempName));
+        const int ordner = ort.ordner.fd;
+        ::unlinkat(ordner, tempName.constData(), 0);  // a stale one from an earlier run
+        Deskriptor d{
+            ::openat(ordner, tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | kDateiArt, 0666)};
+        if (d.fd < 0) {
+            return FehlerAusErrno(errno, temp);
+        }
+        auto aufgeben = [&](Fehler f) {
+            d.schliessen();
+            ::unlinkat(ordner, tempName.constData(), 0);
+            return Status(std::move(f));
+        };
+        if (vorhanden) {
+            ::fchmod(d.fd, alt.st_mode & 07777);
+        }
+        RechteGeben(d.fd, GeteilteRechte(ort.ordnerSt));
+        if (Status s = AllesSchreiben(d.fd, inhalt, pfad); !s) {
+            return aufgeben(s.fehler());
+        }
+        if (Medium().sichern(d.fd) != 0) {
+            return aufgeben(FehlerAusErrno(errno, pfad));
+        }
+        const int geschlossen = ::close(std::exchange(d.fd, -1));
+        if (geschlossen != 0) {
+            const int e = errno;
+            ::unlinkat(ordner, tempName.constData(), 0);
+            return FehlerAusErrno(e, pfad);
+        }
+        if (!ersetzen) {
+            if (Status s = OhneErsetzenUmbenennen(ordner, tempName.constData(), ordner,
+                                                  ort.name.constData(), temp, pfad);
+                !s) {
+                ::unlinkat(ordner, tempName.constData(), 0);
+                return s;
+            }
+        } else if (Medium().umbenennen(ort.durchDeskriptor(tempName).constData(),
+                                       ort.durchDeskriptor(ort.name).constData()) != 0) {
+            const int e = errno;
+            ::unlinkat(ordner, tempName.constData(), 0);
+            return ZugriffsFehler(e, pfad);
+        }
+        // Make the rename itself durable.
+        const Deskriptor od{::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        if (od.fd >= 0) {
+            ::fsync(od.fd);
+        }
+        return {};
     }
-    // Make the rename itself durable.
-    const QString ordner = QFileInfo(pfad).absolutePath();
-    Deskriptor od{::open(Lokal(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (od.fd >= 0) {
-        ::fsync(od.fd);
-    }
-    return {};
+    return gefunden.fehler();
 }
 
 }  // namespace
@@ -577,27 +901,14 @@ Status DateiNeuSchreiben(const QString& pfad, const QByteArray& inhalt) {
 }
 
 Status DateiAnhaengen(const QString& pfad, const QByteArray& inhalt) {
-    struct stat st {};
-    // Bytes sent into a pipe or a device would be gone, and the opening of a
-    // FIFO might wait for a reader.
-    if (::stat(Lokal(pfad).constData(), &st) == 0) {
-        if (Status s = ArtPruefen(pfad, st.st_mode); !s) {
-            return s;
-        }
-    }
-    Deskriptor d{::open(Lokal(pfad).constData(),
-                        O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666)};
-    if (d.fd < 0) {
-        return ZugriffsFehler(errno, pfad);
-    }
-    if (::fstat(d.fd, &st) != 0) {
-        return FehlerAusErrno(errno, pfad);
-    }
-    if (Status s = ArtPruefen(pfad, st.st_mode); !s) {
+    // Bytes sent into a pipe or a device would be gone: only a regular file.
+    Offen o;
+    if (Status s = Oeffnen(pfad, O_RDWR | O_APPEND, true, true, o); !s) {
         return s;
     }
-    RechteGeben(d.fd, GeteilteRechteFuer(VerknuepfungsZiel(pfad)));
-    const off_t laenge = st.st_size;
+    Deskriptor& d = o.datei;
+    RechteGeben(d.fd, GeteilteRechte(o.ort.ordnerSt));
+    const off_t laenge = o.st.st_size;
     QByteArray daten = inhalt;
     // A last line without its end (a torn append of another program, an
     // editor) gets one, so the new line stands on its own.
@@ -612,43 +923,23 @@ Status DateiAnhaengen(const QString& pfad, const QByteArray& inhalt) {
         (void)::ftruncate(d.fd, laenge);
         return s;
     }
-    if (::close(d.fd) != 0) {
-        const int e = errno;
-        d.fd = -1;
-        return FehlerAusErrno(e, pfad);
+    if (::close(std::exchange(d.fd, -1)) != 0) {
+        return FehlerAusErrno(errno, pfad);
     }
-    d.fd = -1;
     return {};
 }
 
 Status DateiUmbenennenOhneErsetzen(const QString& alt, const QString& neu) {
-    const QByteArray a = Lokal(alt);
-    const QByteArray n = Lokal(neu);
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, n.constData(), RENAME_NOREPLACE) == 0) {
-        return {};
-    }
-    if (errno == EEXIST) {
-        return Fehler(FehlerNr::DateiExistiert,
-                      FehlerBeschreibung(FehlerNr::DateiExistiert) + QStringLiteral(": ") + neu);
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return FehlerAusErrno(errno, alt);
-    }
-    // A file system without RENAME_NOREPLACE: a hard link fails on an existing name too.
-    if (::link(a.constData(), n.constData()) != 0) {
-        if (errno == EEXIST) {
-            return Fehler(FehlerNr::DateiExistiert, FehlerBeschreibung(FehlerNr::DateiExistiert) +
-                                                        QStringLiteral(": ") + neu);
-        }
-        return FehlerAusErrno(errno, alt);
-    }
-    ::unlink(a.constData());
-    return {};
+    return OhneErsetzenUmbenennen(AT_FDCWD, Lokal(alt).constData(), AT_FDCWD,
+                                  Lokal(neu).constData(), alt, neu);
 }
 
 Dateikennung DateiKennungLesen(const QString& pfad) {
     struct stat st {};
-    if (::stat(Lokal(pfad).constData(), &st) != 0) {
+    const auto ort = OrtFinden(pfad, true);
+    // A name the rule refuses: its own entry, so a change there is seen too.
+    const bool da = ort ? ort->eintrag(st) : ::lstat(Lokal(pfad).constData(), &st) == 0;
+    if (!da) {
         return {};
     }
     return {true, static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino),
@@ -703,7 +994,8 @@ Status DateiLoeschen(const QString& pfad) {
 }
 
 QString SperrDateiVon(const QString& pfad) {
-    return VerknuepfungsZiel(pfad) + QStringLiteral(".lock");
+    const auto ort = OrtFinden(pfad, true);
+    return (ort ? ort->pfad() : VerknuepfungsZiel(pfad)) + QStringLiteral(".lock");
 }
 
 QString GesperrteDatei(const QString& name) {
@@ -722,7 +1014,7 @@ struct DateiSperre::Daten {
     QString pfad;
     QString datei;
     int fehler = 0;                    // errno of the lock file's opening
-    QString verweisZiel;               // where a link to nothing at the lock's name points
+    std::optional<Fehler> abgelehnt;   // a link, a FIFO or a second name at its name
     std::optional<struct stat> fremd;  // another user's lock file that cannot be opened
 };
 
@@ -730,37 +1022,84 @@ namespace {
 
 // A write of another program that takes turns at a file replaces it (a new
 // inode); touching or appending to it does not.
-std::optional<ino_t> InodeLesen(const QByteArray& datei) {
+std::optional<ino_t> InodeLesen(const Ort& ort) {
     struct stat st {};
-    if (::stat(datei.constData(), &st) != 0) {
+    if (!ort.eintrag(st)) {
         return std::nullopt;
     }
     return st.st_ino;
 }
 
-// Opens the lock file: an existing one as it stands (read-only where this
-// user may not write it: flock needs no write access), a missing one made
-// only where nothing stands at its name. errno tells why not.
-int SperrDateiOeffnen(const QByteArray& name, const QString& pfad) {
+// What stands at a lock's name that is no lock file of ours to take.
+Fehler SperrVerweis(const Ort& ort, const QByteArray& name, const QString& datei) {
+    QByteArray ziel(4096, Qt::Uninitialized);
+    const ssize_t n = ::readlinkat(ort.ordner.fd, name.constData(), ziel.data(),
+                                   static_cast<size_t>(ziel.size()));
+    ziel.truncate(n > 0 ? n : 0);
+    struct stat st {};
+    const bool leer = ::fstatat(ort.ordner.fd, name.constData(), &st, 0) != 0;
+    const QString wohin = leer ? VerknuepfungsZiel(datei) : QFile::decodeName(ziel);
+    Fehler f(FehlerNr::PfadDateiZugriff,
+             leer ? QStringLiteral("Die Sperrdatei »") + datei +
+                        QStringLiteral("« ist ein Verweis auf »") + wohin +
+                        QStringLiteral("«, wo keine Datei liegt; dort wird keine angelegt. "
+                                       "Löschen Sie den Verweis")
+                  : QStringLiteral("Die Sperrdatei »") + datei +
+                        QStringLiteral("« ist ein Verweis auf »") + wohin +
+                        QStringLiteral("«; eine Sperre wird nie durch einen Verweis genommen. "
+                                       "Löschen Sie den Verweis (»rm ") +
+                        datei + QStringLiteral("«)"));
+    f.fremd = true;
+    return f;
+}
+
+// Opens the lock file at its name in the folder of the locked file: an existing
+// one as it stands (read-only where this user may not write it: flock needs no
+// write access), a missing one made only where nothing stands at its name.
+// Anything but a regular file there is refused at once; errno tells why else.
+int SperrDateiOeffnen(const Ort& ort, const QByteArray& name, DateiSperre::Daten& d) {
     // It holds nothing: everyone may read it, so every user can take the lock.
-    const mode_t geteilt = GeteilteRechteFuer(pfad);
+    const mode_t geteilt = GeteilteRechte(ort.ordnerSt);
     const mode_t rechte = geteilt != 0 ? geteilt | S_IRUSR | S_IRGRP | S_IROTH : 0;
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0 && errno == EACCES) {
-            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) {
+    const int ordner = ort.ordner.fd;
+    auto pruefen = [&](const struct stat& st) -> bool {
+        if (S_ISLNK(st.st_mode)) {
+            d.abgelehnt = SperrVerweis(ort, name, d.datei);
+        } else if (Status s = ArtPruefen(d.datei, st.st_mode); !s) {
+            d.abgelehnt = s.fehler();
+        } else if (ort.geteilt && st.st_uid == ::geteuid() && st.st_nlink > 1) {
+            d.abgelehnt = ZweiterName(d.datei, st.st_nlink);
+        }
+        return !d.abgelehnt;
+    };
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        struct stat st {};
+        if (::fstatat(ordner, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (!pruefen(st)) {
                 return -1;
             }
-        }
-        if (fd >= 0) {
+            int fd = ::openat(ordner, name.constData(), O_RDWR | kDateiArt);
+            if (fd < 0 && errno == EACCES) {
+                fd = ::openat(ordner, name.constData(), O_RDONLY | kDateiArt);
+            }
+            if (fd < 0) {
+                if (errno == ELOOP || errno == ENOENT || errno == ENXIO) {
+                    continue;  // changed meanwhile: judged again
+                }
+                return -1;
+            }
+            if (::fstat(fd, &st) != 0 || !pruefen(st)) {
+                ::close(fd);
+                return -1;
+            }
             RechteGeben(fd, rechte);
             return fd;
         }
         if (errno != ENOENT) {
             return -1;
         }
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd =
+            ::openat(ordner, name.constData(), O_RDWR | O_CREAT | O_EXCL | kDateiArt, 0666);
         if (fd >= 0) {
             RechteGeben(fd, rechte);
             return fd;
@@ -768,7 +1107,7 @@ int SperrDateiOeffnen(const QByteArray& name, const QString& pfad) {
         if (errno != EEXIST) {
             return -1;
         }
-        // Made by another program just now, or a link to nothing: look again.
+        // Made by another program just now: look again.
     }
     errno = EEXIST;
     return -1;
@@ -780,26 +1119,35 @@ DateiSperre::DateiSperre(const QString& pfad, int wartezeitMs, int hoechstensMs,
                          std::function<void()> zwischendurch)
     : d_(std::make_unique<Daten>()) {
     d_->pfad = pfad;
-    const QString ziel = VerknuepfungsZiel(pfad);
-    d_->datei = SperrDateiVon(pfad);
-    const QByteArray name = Lokal(d_->datei);
-    d_->fd = SperrDateiOeffnen(name, ziel);
+    auto gefunden = OrtFinden(pfad, true);
+    if (!gefunden) {
+        // The lock file is named, as where its folder is missing.
+        d_->datei = VerknuepfungsZiel(pfad) + QStringLiteral(".lock");
+        const Fehler& f = gefunden.fehler();
+        d_->abgelehnt =
+            f.fremd ? f
+                    : Fehler(f.nummer, FehlerBeschreibung(f.nummer) + QStringLiteral(": »") +
+                                           d_->datei + QStringLiteral("«"));
+        return;
+    }
+    const Ort& ort = *gefunden;
+    const QByteArray name = ort.name + ".lock";
+    d_->datei = ort.pfad() + QStringLiteral(".lock");
+    d_->fd = SperrDateiOeffnen(ort, name, *d_);
     if (d_->fd < 0) {
         d_->fehler = errno;
         struct stat st {};
-        if (d_->fehler == EEXIST && ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-            d_->verweisZiel = VerknuepfungsZiel(d_->datei);
-        } else if (d_->fehler == EACCES && ::stat(name.constData(), &st) == 0 &&
-                   st.st_uid != ::geteuid()) {
+        if (!d_->abgelehnt && d_->fehler == EACCES &&
+            ::fstatat(ort.ordner.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            st.st_uid != ::geteuid()) {
             d_->fremd = st;
         }
         return;
     }
-    const QByteArray zielLokal = Lokal(ziel);
-    std::optional<ino_t> zuletzt = InodeLesen(zielLokal);
+    std::optional<ino_t> zuletzt = InodeLesen(ort);
     Sperrwarten warten;
     warten.weitergereicht = [&] {
-        const std::optional<ino_t> jetzt = InodeLesen(zielLokal);
+        const std::optional<ino_t> jetzt = InodeLesen(ort);
         return std::exchange(zuletzt, jetzt) != jetzt;
     };
     warten.zwischendurch = std::move(zwischendurch);
@@ -811,13 +1159,13 @@ DateiSperre::DateiSperre(const QString& pfad, int wartezeitMs, int hoechstensMs,
     int rest = hoechstensMs;
     for (;;) {
         const int dauer = std::max(std::min(wartezeitMs, rest), 0);
-        const std::optional<ino_t> vorher = InodeLesen(zielLokal);
+        const std::optional<ino_t> vorher = InodeLesen(ort);
         if (Medium().sperren(d_->fd, dauer, warten) == 0) {
             d_->gesperrt = true;
             return;
         }
         rest -= dauer;
-        if (errno != EWOULDBLOCK || dauer <= 0 || rest <= 0 || InodeLesen(zielLokal) == vorher) {
+        if (errno != EWOULDBLOCK || dauer <= 0 || rest <= 0 || InodeLesen(ort) == vorher) {
             return;
         }
     }
@@ -842,12 +1190,8 @@ QString DateiSperre::datei() const {
 
 Fehler DateiSperre::grund() const {
     const QString& sperrdatei = d_->datei;
-    if (!d_->verweisZiel.isEmpty()) {
-        return Fehler(FehlerNr::PfadDateiZugriff,
-                      QStringLiteral("Die Sperrdatei »") + sperrdatei +
-                          QStringLiteral("« ist ein Verweis auf »") + d_->verweisZiel +
-                          QStringLiteral("«, wo keine Datei liegt; dort wird keine angelegt. "
-                                         "Löschen Sie den Verweis"));
+    if (d_->abgelehnt) {
+        return *d_->abgelehnt;
     }
     if (d_->fremd) {
         return Fehler(FehlerNr::ZugriffVerweigert,

@@ -1,7 +1,8 @@
 #include "platform/eigentum.h"
 
-#include <QFileInfo>
+#include <QByteArray>
 
+#include <errno.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -50,39 +51,34 @@ bool GruppeNurDesBenutzers(gid_t gruppe, uid_t benutzer) {
     return allein;
 }
 
-bool EigentumLesen(const QByteArray& pfad, Eigentum& e) {
+}  // namespace
+
+bool EigentumLesen(int fd, Eigentum& e) {
     struct stat st {};
-    if (stat(pfad.constData(), &st) != 0) {
+    if (fstat(fd, &st) != 0) {
         return false;
     }
     const uid_t benutzer = geteuid();
     e.eigen = st.st_uid == benutzer;
     e.rechte = st.st_mode & 07777U;
     // With an access list the group's bits are its mask, which other users' entries share.
-    const bool liste = getxattr(pfad.constData(), "system.posix_acl_access", nullptr, 0) > 0;
+    // A folder opened only to walk through it (O_PATH) answers no attribute
+    // call itself; its /proc name reaches the same folder.
+    ssize_t n = fgetxattr(fd, "system.posix_acl_access", nullptr, 0);
+    if (n < 0 && errno == EBADF) {
+        const QByteArray selbst = "/proc/self/fd/" + QByteArray::number(fd);
+        n = getxattr(selbst.constData(), "system.posix_acl_access", nullptr, 0);
+    }
+    const bool liste = n > 0;
     e.gruppeEigen = (e.rechte & 070U) != 0 && !liste && GruppeNurDesBenutzers(st.st_gid, benutzer);
     return true;
 }
-
-}  // namespace
 
 bool NurVomBenutzerAenderbar(const Eigentum& ordner, const Eigentum& datei) {
     if (!ordner.eigen || !datei.eigen) {
         return false;
     }
     return Fremde(ordner, 07U) == 0 || (Fremde(ordner, 02U) == 0 && Fremde(datei, 02U) == 0);
-}
-
-bool NurVomBenutzerAenderbar(const QString& pfad) {
-    const QFileInfo ziel(QFileInfo(pfad).canonicalFilePath());
-    if (ziel.filePath().isEmpty() || !ziel.isFile()) {
-        return false;
-    }
-    Eigentum ordner;
-    Eigentum datei;
-    return EigentumLesen(QFile::encodeName(ziel.absolutePath()), ordner) &&
-           EigentumLesen(QFile::encodeName(ziel.filePath()), datei) &&
-           NurVomBenutzerAenderbar(ordner, datei);
 }
 
 }  // namespace kronel

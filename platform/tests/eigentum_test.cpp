@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "platform/dateien.h"
 #include "platform/eigentum.h"
 
 using namespace kronel;
@@ -38,6 +39,14 @@ TEST(NurVomBenutzerAenderbar, EntscheidetNachBesitzUndRechten) {
     EXPECT_FALSE(NurVomBenutzerAenderbar(Mein(0700), Eigentum{false, false, 0600}));
 }
 
+// Decided on the descriptors the file was read through.
+bool Geschuetzt(const QString& pfad) {
+    Herkunft h;
+    return DateiStueckweiseLesen(
+               pfad, [](QByteArrayView) {}, &h) &&
+           NurVomBenutzerAenderbar(h.ordner, h.datei);
+}
+
 TEST(NurVomBenutzerAenderbar, PrueftDieDateiHinterDenVerknuepfungen) {
     QTemporaryDir tmp;
     const QString zu = tmp.path() + QStringLiteral("/zu/Kronel.PlD");
@@ -50,12 +59,12 @@ TEST(NurVomBenutzerAenderbar, PrueftDieDateiHinterDenVerknuepfungen) {
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                          QFile::ReadOther);
     }
-    EXPECT_TRUE(NurVomBenutzerAenderbar(zu));
-    EXPECT_FALSE(NurVomBenutzerAenderbar(offen));
-    EXPECT_FALSE(NurVomBenutzerAenderbar(zu + QStringLiteral(".fehlt")));
+    EXPECT_TRUE(Geschuetzt(zu));
+    EXPECT_FALSE(Geschuetzt(offen));
+    EXPECT_FALSE(Geschuetzt(zu + QStringLiteral(".fehlt")));
     // A link in the open folder to the closed one's file, and the other way round.
     QFile::link(zu, offen + QStringLiteral(".zu"));
     QFile::link(offen, zu + QStringLiteral(".offen"));
-    EXPECT_TRUE(NurVomBenutzerAenderbar(offen + QStringLiteral(".zu")));
-    EXPECT_FALSE(NurVomBenutzerAenderbar(zu + QStringLiteral(".offen")));
+    EXPECT_TRUE(Geschuetzt(offen + QStringLiteral(".zu")));
+    EXPECT_FALSE(Geschuetzt(zu + QStringLiteral(".offen")));
 }

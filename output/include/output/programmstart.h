@@ -49,10 +49,12 @@ Ergebnis<Programmaufruf> ProgrammaufrufBilden(const QString& befehlszeile);
 // Asks the question of the message (if any), then starts its program unless
 // Shift is held or Caps Lock is on. "@" + command line starts unasked only
 // when buchGeschuetzt says that the book the text comes from can be changed
-// by this user alone (NurVomBenutzerAenderbar); else it asks too. Every
+// by this user alone (NurVomBenutzerAenderbar); else it asks too, and every
 // question names the program as it is started, with its full path and its
 // arguments, after the author's question (on one line, shortened when long),
-// and has "Nein" as its default.
+// and has "Nein" as its default. In a book of the user alone the two question
+// forms ask the author's question (or "Soll das Programm »…« gestartet
+// werden?"), "Ja" the default.
 // The text comes back holding the command line. The result is the report line
 // for the output text: empty after a start, a refusal or held keys,
 // " !!! Fehler beim Starten von »…«, …." when the start failed (a program not

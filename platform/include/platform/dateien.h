@@ -9,10 +9,23 @@
 #include <functional>
 #include <memory>
 
+#include "platform/eigentum.h"
 #include "platform/fehler.h"
 
 namespace kronel {
 
+// A folder that anyone but this user and root may write (owned by another
+// account, or writable by its group or by others) may hold, at any name, a link,
+// a FIFO or a second name of a file that another account put there. Every
+// opening below therefore walks the path itself, a folder at a time, and takes
+// each decision on what it opened (openat relative to the opened folder,
+// O_NOFOLLOW, a link opened as a link): there a symbolic link is followed only
+// when it belongs to this user or to root, and this user's own file with more
+// than one hard link is treated like a link of another account. Such a name is
+// neither read, written, appended to, locked through nor given rights through;
+// the failure says what it is, carries Fehler::fremd and names how to remove it.
+// A folder only this user may write follows every link as the system does.
+//
 // Files are read only when they are regular files (or links to one): a FIFO,
 // a device or a socket in the place of a data file would block the opening, or
 // the reading would never end. They are opened without blocking and refused by
@@ -32,13 +45,22 @@ Ergebnis<QByteArray> DateiAnfangLesen(const QString& pfad, qsizetype n);
 // Reads a file in pieces through one buffer, each piece handed to je as it
 // comes: for a reader that takes the bytes in order and keeps little of them,
 // so the whole file never stands in memory.
-Status DateiStueckweiseLesen(const QString& pfad, const std::function<void(QByteArrayView)>& je);
+// With herkunft, who may change the file is told from the very descriptors the
+// bytes came through (the file and the folder it lies in), so a name swapped
+// meanwhile cannot pass for the file that was read.
+struct Herkunft {
+    Eigentum ordner;
+    Eigentum datei;
+};
+Status DateiStueckweiseLesen(const QString& pfad, const std::function<void(QByteArrayView)>& je,
+                             Herkunft* herkunft = nullptr);
 // Writes the whole file through a temporary file in the same folder. On any
 // failure the old file stays as it was. A file without write permission bits is
 // refused (70), as the system refuses to write a read-only file; a folder, FIFO,
 // device or socket in its place is refused and stays. A symbolic link
 // stays a link: its target is written, through a temporary file beside the
-// target. Temporary files of this file left by a process that no longer runs
+// target (where the rule above lets the link be followed). Temporary files of this file left by a
+// process that no longer runs
 // (<file>.tmp-<pid>-<n>, a killed save) are removed first.
 Status DateiAtomarSchreiben(const QString& pfad, const QByteArray& inhalt,
                             const QString& tempPfad = {});
@@ -118,7 +140,9 @@ public:
     virtual ~Datentraeger() = default;
     virtual qint64 schreiben(int fd, const char* daten, qint64 laenge);  // write(2)
     virtual int sichern(int fd);                                         // fsync(2)
-    virtual int umbenennen(const char* alt, const char* neu);            // rename(2)
+    // rename(2); the names reach one folder through its descriptor
+    // (/proc/self/fd/<n>/<name>), so the rename happens where the file was opened.
+    virtual int umbenennen(const char* alt, const char* neu);
     // flock(2) for an exclusive lock, tried again until wartezeitMs have passed:
     // at first every 50 microseconds, then less and less often, up to every 5 ms.
     virtual int sperren(int fd, int wartezeitMs, const Sperrwarten& warten);
@@ -126,7 +150,8 @@ public:
 // Installs a device (nullptr: the system's) and returns the one before.
 Datentraeger* DatentraegerSetzen(Datentraeger* d);
 
-// The lock file of a file: beside it, or beside its target when it is a link.
+// The lock file of a file: beside it, or beside its target when it is a link
+// that may be followed.
 QString SperrDateiVon(const QString& pfad);
 // The file name a lock file ("<name>.lock") was made for; empty for any other name.
 QString GesperrteDatei(const QString& name);
@@ -138,7 +163,9 @@ QString TempDateiFuer(const QString& name);
 // beside its target when it is a symbolic link, so that programs reaching one
 // shared file through different links exclude each other. An existing lock
 // file is opened (read-only where this user may not write it); a missing one
-// is made only where nothing stands at its name, never where a link points. A
+// is made only where nothing stands at its name. A lock is never taken through
+// a link, whoever owns it, nor on anything but a regular file (a FIFO there is
+// refused at once, without the wait). A
 // lock another program holds is waited for wartezeitMs; while others keep
 // replacing the file (taking turns at it), again, but hoechstensMs in all.
 // zwischendurch runs now and then during a long wait.
@@ -158,8 +185,9 @@ public:
     // (55, file already open, which carries no tip about write protection).
     Fehler grund() const;
 
+    struct Daten;  // what the opening of the lock file found
+
 private:
-    struct Daten;
     std::unique_ptr<Daten> d_;
 };
 

@@ -18,7 +18,8 @@ struct Eigentum {
 // lets anyone else write: no one else can change or replace the file.
 bool NurVomBenutzerAenderbar(const Eigentum& ordner, const Eigentum& datei);
 
-// The same for the file a path names, links followed; false when it is not there.
-bool NurVomBenutzerAenderbar(const QString& pfad);
+// What an open descriptor (a file, or a folder opened with O_PATH) tells of
+// its owner and rights; false when it cannot be asked.
+bool EigentumLesen(int fd, Eigentum& e);
 
 }  // namespace kronel

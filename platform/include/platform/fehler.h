@@ -37,6 +37,9 @@ struct Fehler {
     int nummer = 0;
     QString beschreibung;  // German text; the standard one of the number when empty
     int pos = 0;           // number of the failing step, 0 when unknown
+    // A link or second name that another account may have put at a file's name
+    // in a folder others may write: refused without touching what it leads to.
+    bool fremd = false;
 
     Fehler() = default;
     Fehler(int n, QString text = {}, int p = 0);
