@@ -366,8 +366,9 @@ LadeErgebnis Terminbuch::TermineLaden(const Datenordner& daten) {
     bool gelesen = false;
     QByteArray inhalt;
     lauf([&]() -> Status {
-        // A folder in its place is reported by the read, not taken as no file.
-        vorhanden = Vorhanden(pfad) || QFileInfo(pfad).isDir();
+        // A folder in its place is reported by the read, not taken as no file;
+        // so is a link the reading refuses (another account's, to nothing).
+        vorhanden = Vorhanden(pfad) || QFileInfo(pfad).isDir() || !LesbarkeitPruefen(pfad);
         if (!vorhanden) {
             return {};
         }

@@ -588,6 +588,54 @@ TEST_F(Buch, VerweigerteDateienWerdenNieUeberschrieben) {
     EXPECT_EQ(QFileInfo(plD).size(), kLeseGrenze + 1);
 }
 
+// In a data folder the group shares, another member's links lead the book
+// nowhere: a book that is such a link is not loaded (the user is told) and not
+// saved over in that run; the backup, the archive and the rest never write
+// where his links point, and nothing of the user's is kept beside the book.
+TEST_F(Buch, FremdeVerweiseImGeteiltenDatenordner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "Braucht root, um Verweise eines anderen Benutzers anzulegen";
+    }
+    const QByteArray daten = QFile::encodeName(umgebung.daten());
+    ASSERT_EQ(::chown(daten.constData(), 0, 100), 0);
+    ASSERT_EQ(::chmod(daten.constData(), 02775), 0);
+    const QString geheim = umgebung.windows() + QStringLiteral("/geheim");
+    umgebung.schreiben(geheim, "GEHEIM");
+    auto fremd = [&](const QString& ziel, const QString& name) {
+        const QString verweis = umgebung.daten() + QLatin1Char('/') + name;
+        QFile::remove(verweis);
+        ASSERT_TRUE(QFile::link(ziel, verweis));
+        ASSERT_EQ(::lchown(QFile::encodeName(verweis).constData(), 65534, 65534), 0);
+    };
+    const QString nirgends = umgebung.windows() + QStringLiteral("/authorized_keys");
+    for (const QString& ziel : {geheim, nirgends}) {
+        fremd(ziel, QStringLiteral("Kronel.PlD"));
+        umgebung.meldungen.antworten({Antwort::Ignorieren, Antwort::Ignorieren});
+        buch.TermineLaden(Daten());
+        EXPECT_TRUE(Boxtexte().join(QString()).contains(
+            QStringLiteral("»") + plD + QStringLiteral("« ist ein Verweis von »nobody« auf »") +
+            ziel + QStringLiteral("«")));
+        EXPECT_EQ(buch.TermineSpeichern(), Speicherung::Fehlgeschlagen);
+        EXPECT_TRUE(QFileInfo(plD).isSymLink());
+    }
+
+    QFile::remove(plD);
+    umgebung.schreiben(plD,
+                       "..Kronelin 8.010090\r\nkaputt\r\n"
+                       "19991231-   -   -         -   Alle   Silvester\r\n");
+    for (const char* name : {"Kronel.BAK", "Kronel.Old", "Kronel.Rest"}) {
+        fremd(geheim, QLatin1String(name));
+    }
+    umgebung.meldungen.antworten({Antwort::Ignorieren, Antwort::Ignorieren, Antwort::Ignorieren,
+                                  Antwort::Ignorieren, Antwort::Ignorieren});
+    buch.TermineLaden(Daten());
+    Anlegen(buch, QStringLiteral("neu"));
+    EXPECT_EQ(umgebung.lesen(geheim), "GEHEIM");
+    EXPECT_FALSE(QFileInfo::exists(nirgends));
+    EXPECT_TRUE(umgebung.lesen(plD).contains("neu"));
+    EXPECT_FALSE(Alles().contains("GEHEIM"));
+}
+
 // Two planners on one data folder, the file not there at first: each save
 // takes in what the other saved, also within the same second; no version is
 // kept beside the book and nobody gets a box.

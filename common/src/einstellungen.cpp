@@ -348,10 +348,12 @@ void SchreibfehlerMelden(const QString& pfad, const Fehler& f, const QString& gr
         return;
     }
     gemeldet = true;
+    QString warum = grund.isEmpty() ? FehlerBeschreibung(f.nummer) : grund;
+    if (!warum.endsWith(QLatin1Char('.'))) {
+        warum += QLatin1Char('.');
+    }
     VerlustMelden(QStringLiteral("Die Einstellungsdatei »") + pfad +
-                  QStringLiteral("« konnte nicht geschrieben werden: ") +
-                  (grund.isEmpty() ? FehlerBeschreibung(f.nummer) : grund) + QLatin1Char('.') +
-                  kVerloren);
+                  QStringLiteral("« konnte nicht geschrieben werden: ") + warum + kVerloren);
 }
 
 // Another program holds a settings file's lock for the few milliseconds of
@@ -378,7 +380,8 @@ bool Gesperrt(const QString& pfad, std::optional<DateiSperre>& sperre) {
                             QStringLiteral("ihre Sperre »") + sperre->datei() +
                                 QStringLiteral("« ist ein Ordner, keine Datei"));
     } else if (sperre->grund().nummer != FehlerNr::DateiGeoeffnet) {
-        SchreibfehlerMelden(pfad, sperre->grund());
+        // The lock's own failure names it (a link or a FIFO at its name).
+        SchreibfehlerMelden(pfad, sperre->grund(), sperre->grund().beschreibung);
     } else if (!schonEinmal) {
         bekannt.append(pfad);
         VerlustMelden(QStringLiteral("Die Einstellungsdatei »") + pfad +

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -302,13 +303,28 @@ TEST_F(Einstellungen, FremdeSperreHaeltHoechstensEineSekundeAuf) {
     EXPECT_EQ(umgebung.meldungen.boxen.size(), 1u);
 }
 
-// A folder where the lock file belongs is named as such.
+// A folder where the lock file belongs is named as such; so is a link there,
+// which is never followed.
 TEST_F(Einstellungen, SperreAlsOrdnerWirdGenannt) {
-    QDir().mkpath(umgebung.riviror() + L(".lock"));
+    const QString sperre = umgebung.riviror() + L(".lock");
+    QDir().mkpath(sperre);
     EXPECT_FALSE(IniSchreiben({}, {}, L("A"), L("1")).ok);
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 1u);
     EXPECT_TRUE(umgebung.meldungen.boxen[0].text.startsWith(
         L("Die Einstellungsdatei »") + umgebung.riviror() +
-        L("« konnte nicht geschrieben werden: ihre Sperre »") + umgebung.riviror() +
-        L(".lock« ist ein Ordner, keine Datei.")));
+        L("« konnte nicht geschrieben werden: ihre Sperre »") + sperre +
+        L("« ist ein Ordner, keine Datei.")));
+
+    QDir().rmdir(sperre);
+    const QString ziel = umgebung.windows() + L("/anderswo");
+    ASSERT_TRUE(QFile::link(ziel, sperre));
+    modul().EinstellungsfehlerGemeldet = false;
+    EXPECT_FALSE(IniSchreiben({}, {}, L("A"), L("1")).ok);
+    ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
+    EXPECT_TRUE(umgebung.meldungen.boxen[1].text.startsWith(
+        L("Die Einstellungsdatei »") + umgebung.riviror() +
+        L("« konnte nicht geschrieben werden: Die Sperrdatei »") + sperre +
+        L("« ist ein Verweis auf »") + ziel + L("«, wo keine Datei liegt")))
+        << umgebung.meldungen.boxen[1].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ziel));
 }

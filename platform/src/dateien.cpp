@@ -296,7 +296,7 @@ Fehler FremderVerweis(const QString& verweis, uid_t besitzer, const QString& zie
                             "andere schreiben dürfen, folgen die Programme nur Verweisen des "
                             "eigenen Benutzers oder von root; die Datei wird weder gelesen noch "
                             "geschrieben. Löschen Sie den Verweis (»rm %1«) oder ersetzen Sie ihn "
-                            "durch die Datei selbst.")
+                            "durch die Datei selbst")
                  .arg(verweis, Benutzer(besitzer), ziel));
     f.fremd = true;
     return f;
@@ -309,7 +309,7 @@ Fehler ZweiterName(const QString& pfad, nlink_t namen) {
                             "eine eigene Datei mit mehreren Namen wie einen Verweis eines anderen "
                             "Benutzers; die Datei wird weder gelesen noch geschrieben. Löschen Sie "
                             "diesen Namen (»rm %1«) oder ersetzen Sie ihn durch eine Kopie der "
-                            "Datei.")
+                            "Datei")
                  .arg(pfad)
                  .arg(namen));
     f.fremd = true;

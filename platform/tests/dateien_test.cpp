@@ -560,3 +560,217 @@ TEST(Dateien, FremdeDateiOhneRechteNenntIhrenBesitzer) {
                                  "schreiben darf) sie löschen: »rm ") +
                   buch + QStringLiteral(".lock«"));
 }
+
+// A folder others may write (the shared data folder of a group) and one of this
+// user alone, with a private file of the user's that another member would
+// like to reach through a name in the shared one.
+class GeteilterOrdner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "Braucht root, um Verweise eines anderen Benutzers anzulegen";
+        }
+        ASSERT_TRUE(QDir().mkpath(geteilt) && QDir().mkpath(privat));
+        RechteSetzen(dir.path(), 0711);  // the other member reaches the shared folder
+        // A group of members ("users"), not root's own group.
+        ASSERT_EQ(::chown(QFile::encodeName(geteilt).constData(), 0, 100), 0);
+        RechteSetzen(geteilt, 02775);
+        RechteSetzen(privat, 0700);
+        ASSERT_TRUE(DateiAtomarSchreiben(geheim, "GEHEIM"));
+        RechteSetzen(geheim, 0600);
+    }
+    QString g(const char* name) const { return geteilt + QLatin1Char('/') + QLatin1String(name); }
+    QString p(const char* name) const { return privat + QLatin1Char('/') + QLatin1String(name); }
+    // A link as the other member (nobody) makes it.
+    void FremderVerweis(const QString& ziel, const QString& verweis) const {
+        ASSERT_TRUE(QFile::link(ziel, verweis));
+        ASSERT_EQ(::lchown(QFile::encodeName(verweis).constData(), 65534, 65534), 0);
+    }
+    // The refusal, naming the link, its owner and where it leads.
+    static bool Verweigert(const Status& s, const QString& verweis, const QString& ziel) {
+        return !s && s.fehler().fremd &&
+               s.fehler().beschreibung ==
+                   QStringLiteral(
+                       "»%1« ist ein Verweis von »nobody« auf »%2«. In einem Ordner, in "
+                       "den auch andere schreiben dürfen, folgen die Programme nur "
+                       "Verweisen des eigenen Benutzers oder von root; die Datei wird "
+                       "weder gelesen noch geschrieben. Löschen Sie den Verweis (»rm "
+                       "%1«) oder ersetzen Sie ihn durch die Datei selbst")
+                       .arg(verweis, ziel);
+    }
+    static Status Gelesen(const QString& pfad) {
+        const auto e = DateiLesen(pfad);
+        return e ? Status() : Status(e.fehler());
+    }
+    void Unberuehrt() const {
+        EXPECT_EQ(Inhalt(geheim), "GEHEIM");
+        EXPECT_EQ(Rechte(geheim), 0600u);
+    }
+    QTemporaryDir dir;
+    const QString geteilt = dir.filePath(QStringLiteral("geteilt"));
+    const QString privat = dir.filePath(QStringLiteral("privat"));
+    const QString geheim = dir.filePath(QStringLiteral("privat/geheim"));
+};
+
+// Another member's link at a name of the programs leads nowhere: the file it
+// points to is neither read, replaced, appended to, locked beside nor made,
+// and the link stays for the user to see.
+TEST_F(GeteilterOrdner, VerweisEinesAnderenWirdNieGefolgt) {
+    const QString buch = g("Kronel.PlD");
+    FremderVerweis(geheim, buch);
+    EXPECT_TRUE(Verweigert(Gelesen(buch), buch, geheim));
+    EXPECT_TRUE(Verweigert(DateiStueckweiseLesen(buch, [](QByteArrayView) {}), buch, geheim));
+    EXPECT_TRUE(Verweigert(LesbarkeitPruefen(buch), buch, geheim));
+    EXPECT_TRUE(Verweigert(DateiAtomarSchreiben(buch, "buch"), buch, geheim));
+    EXPECT_TRUE(Verweigert(DateiSperre(buch, 0).grund(), buch, geheim));
+    EXPECT_FALSE(DateiSperre(buch, 0).gesperrt());
+    EXPECT_FALSE(QFileInfo::exists(geheim + QStringLiteral(".lock")));
+    for (const char* name : {"Kronel.Old", "Kronel.Rest"}) {
+        FremderVerweis(geheim, g(name));
+        EXPECT_TRUE(Verweigert(DateiAnhaengen(g(name), "x\r\n"), g(name), geheim)) << name;
+    }
+    // Links to nothing make no file where they point.
+    const QString neu = p("authorized_keys");
+    for (const char* name : {"Kronel.BAK", "Kronel.Txt", "NetWatch.Ini"}) {
+        FremderVerweis(neu, g(name));
+        EXPECT_TRUE(Verweigert(DateiAtomarSchreiben(g(name), "x"), g(name), neu)) << name;
+        EXPECT_TRUE(Verweigert(DateiAnhaengen(g(name), "x"), g(name), neu)) << name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(neu));
+    Unberuehrt();
+    EXPECT_TRUE(QFileInfo(buch).isSymLink());
+    // A link in a folder on the way is judged where it lies too.
+    const QString ordner = g("unter");
+    FremderVerweis(privat, ordner);
+    EXPECT_TRUE(Verweigert(Gelesen(ordner + QStringLiteral("/geheim")), ordner, privat));
+}
+
+// The administrator's links and this user's own keep working in a shared folder.
+TEST_F(GeteilterOrdner, EigeneUndVerweiseVonRootWerdenGefolgt) {
+    const QString buch = g("Kronel.PlD");
+    ASSERT_TRUE(QFile::link(QStringLiteral("buch"), buch));  // root's, relative
+    ASSERT_TRUE(DateiAtomarSchreiben(buch, "eins"));
+    EXPECT_EQ(Inhalt(g("buch")), "eins");
+    EXPECT_TRUE(QFileInfo(buch).isSymLink());
+    EXPECT_EQ(DateiLesen(buch).wertOder({}), "eins");
+    EXPECT_EQ(DateiSperre(buch).datei(), g("buch.lock"));
+    EXPECT_TRUE(DateiAnhaengen(buch, "zwei"));
+    EXPECT_EQ(Inhalt(g("buch")), "eins\r\nzwei");
+    EXPECT_EQ(Rechte(g("buch")) & 0060u, 0060u);
+}
+
+// A lock is never taken through a link, whoever made it and wherever it lies:
+// the file it points to keeps its rights and no file is made there.
+TEST_F(GeteilterOrdner, SperreNieDurchEinenVerweis) {
+    const QString fehlt = p("fehlt");
+    const std::pair<QString, QString> sperren[] = {{g("Kronel.PlD"), geheim},
+                                                   {g("Kronel.Txt"), fehlt},
+                                                   {p("Kronel.Old"), geheim},
+                                                   {p("NetWatch.Ini"), fehlt},
+                                                   {g("Kronel.Old"), geheim}};
+    for (const auto& [datei, ziel] : sperren) {
+        const QString sperrdatei = datei + QStringLiteral(".lock");
+        if (datei.startsWith(geteilt) && ziel == geheim) {
+            FremderVerweis(ziel, sperrdatei);
+        } else {
+            ASSERT_TRUE(QFile::link(ziel, sperrdatei));  // the user's own
+        }
+        const DateiSperre sperre(datei, 0);
+        EXPECT_FALSE(sperre.gesperrt()) << datei.toStdString();
+        EXPECT_TRUE(sperre.grund().fremd) << datei.toStdString();
+        EXPECT_TRUE(sperre.grund().beschreibung.startsWith(
+            QStringLiteral("Die Sperrdatei »") + sperrdatei +
+            QStringLiteral("« ist ein Verweis auf »") + ziel))
+            << sperre.grund().beschreibung.toStdString();
+    }
+    Unberuehrt();
+    EXPECT_FALSE(QFileInfo::exists(fehlt));
+}
+
+// A FIFO at a lock's name (another member's, mode 0644, which the user may
+// only read) is refused at once: no opening waits on it, nor the lock's wait.
+TEST_F(GeteilterOrdner, FifoAnDerSperreWirdSofortAbgelehnt) {
+    const char* namen[] = {"Kronel.PlD",   "Kronel.Txt",  "Kronel.Old",
+                           "NetWatch.Ini", "RIVIROR.INI", "Tips.Inf"};
+    for (const char* name : namen) {
+        const QString fifo = g(name) + QStringLiteral(".lock");
+        test::FifoAnlegen(fifo);
+        RechteSetzen(fifo, 0644);
+        Fehler grund;
+        bool blockiert = false;
+        ASSERT_TRUE(AlsNiemand([&] {
+            grund = test::OhneBlockieren(
+                fifo, [&] { return DateiSperre(g(name), 10000).grund(); }, blockiert);
+        }));
+        EXPECT_FALSE(blockiert) << name;
+        EXPECT_TRUE(grund.beschreibung.contains(
+            QStringLiteral("»") + fifo +
+            QStringLiteral("« ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)")))
+            << grund.beschreibung.toStdString();
+    }
+}
+
+// The user's own file with a second name in a shared folder (a hard link
+// another member made to it) is treated like his link; in the user's own
+// folder a second name is as good as the first.
+TEST_F(GeteilterOrdner, ZweiterNameWieEinFremderVerweis) {
+    const QString buch = g("Kronel.PlD");
+    const QString sperre = g("Kronel.Old.lock");
+    for (const QString& name : {buch, sperre}) {
+        ASSERT_EQ(
+            ::link(QFile::encodeName(geheim).constData(), QFile::encodeName(name).constData()), 0);
+    }
+    auto zweiter = [&](const Status& s, const QString& name) {
+        return !s && s.fehler().fremd &&
+               s.fehler().beschreibung.startsWith(
+                   QStringLiteral("»") + name +
+                   QStringLiteral("« hat mehr als einen Namen (harte Verknüpfung, 3 Namen)"));
+    };
+    EXPECT_TRUE(zweiter(Gelesen(buch), buch));
+    EXPECT_TRUE(zweiter(DateiAtomarSchreiben(buch, "x"), buch));
+    EXPECT_TRUE(zweiter(DateiAnhaengen(buch, "x"), buch));
+    EXPECT_TRUE(zweiter(DateiSperre(g("Kronel.Old"), 0).grund(), sperre));
+    Unberuehrt();
+    const QString zweit = p("zweit");
+    ASSERT_EQ(::link(QFile::encodeName(geheim).constData(), QFile::encodeName(zweit).constData()),
+              0);
+    EXPECT_EQ(DateiLesen(zweit).wertOder({}), "GEHEIM");
+}
+
+// A link of the user's own from the private folder into the shared one is
+// followed; there the rule holds for the target and for what lies beside it.
+TEST_F(GeteilterOrdner, EigenerVerweisInDenGeteiltenOrdner) {
+    const QString buch = p("Kronel.PlD");
+    ASSERT_TRUE(QFile::link(g("Kronel.PlD"), buch));
+    ASSERT_TRUE(DateiAtomarSchreiben(buch, "buch"));
+    EXPECT_EQ(Inhalt(g("Kronel.PlD")), "buch");
+    EXPECT_EQ(Rechte(g("Kronel.PlD")) & 0060u, 0060u);
+    const DateiSperre sperre(buch);
+    EXPECT_TRUE(sperre.gesperrt());
+    EXPECT_EQ(sperre.datei(), g("Kronel.PlD.lock"));
+    EXPECT_EQ(SperrDateiVon(buch), g("Kronel.PlD.lock"));
+    ASSERT_TRUE(QFile::remove(g("Kronel.PlD")));
+    FremderVerweis(geheim, g("Kronel.PlD"));
+    EXPECT_TRUE(Verweigert(Gelesen(buch), g("Kronel.PlD"), geheim));
+    EXPECT_TRUE(Verweigert(DateiAtomarSchreiben(buch, "x"), g("Kronel.PlD"), geheim));
+    Unberuehrt();
+}
+
+// Who may change a file is told from the descriptors it was read through: a
+// name of the shared folder that leads into the private one counts as shared.
+TEST_F(GeteilterOrdner, HerkunftVonDenGelesenenDeskriptoren) {
+    auto geschuetzt = [](const QString& pfad) {
+        Herkunft h;
+        return DateiStueckweiseLesen(
+                   pfad, [](QByteArrayView) {}, &h) &&
+               NurVomBenutzerAenderbar(h.ordner, h.datei);
+    };
+    ASSERT_TRUE(QFile::link(geheim, g("zu")));
+    ASSERT_TRUE(DateiAtomarSchreiben(g("offen"), "x"));
+    RechteSetzen(g("offen"), 0644);
+    ASSERT_TRUE(QFile::link(g("offen"), p("offen")));
+    EXPECT_TRUE(geschuetzt(geheim));
+    EXPECT_TRUE(geschuetzt(g("zu")));
+    EXPECT_FALSE(geschuetzt(p("offen")));
+    EXPECT_FALSE(geschuetzt(g("offen")));
+}
