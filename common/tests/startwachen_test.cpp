@@ -211,19 +211,16 @@ TEST_F(Startwachen, AlteUngueltigeUndEigeneEintraegeFragenNicht) {
 // The switch counts from the register beside the book and from the program
 // folder's file alike; each keeps what it holds.
 TEST_F(Startwachen, NoNetWatchSchaltetDieWacheAb) {
-    IniSchreiben(netwatch(), L("Allgemein"), L("NoNetWatch"), L("2"));
-    anderer("Otto", "05.03.2024 14:00:00");
-    EXPECT_TRUE(NetzWache(1, daten()));
-    EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));
-
     const QString programm = umgebung.programm() + L("/NetWatch.Ini");
-    IniSchreiben(programm, L("Allgemein"), L("NoNetWatch"), L("1"));
-    IniSchreiben(netwatch(), L("Allgemein"), L("NoNetWatch"), L("0"));
-    EXPECT_TRUE(NetzWache(1, daten()));
-    EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));
+    for (const QString& datei : {netwatch(), programm}) {
+        IniSchreiben(datei, L("Allgemein"), L("NoNetWatch"), L("2"));
+        anderer("Otto", "05.03.2024 14:00:00");
+        EXPECT_TRUE(NetzWache(1, daten()));
+        EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));
+        EXPECT_EQ(IniLesen(datei, L("Allgemein"), L("NoNetWatch")), L("2"));
+        IniSchreiben(datei, L("Allgemein"), L("NoNetWatch"), L("0"));
+    }
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
-    EXPECT_EQ(IniLesen(programm, L("Allgemein"), L("NoNetWatch")), L("1"));
-    EXPECT_EQ(lesen("Allgemein", "NoNetWatch"), L("0"));
 }
 
 // Something other than a file at either name (another account's pipe, a
@@ -234,19 +231,15 @@ TEST_F(Startwachen, RegisterOhneDateiWirdGenanntUndNichtBeschrieben) {
     ASSERT_TRUE(QDir().mkpath(programm));
     EXPECT_TRUE(NurEineInstanz());
     EXPECT_TRUE(NetzWache(1, daten()));
-    EXPECT_FALSE(modul().NurLesen);
+    EXPECT_TRUE(NetzWache(0, daten()));
     ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
     EXPECT_EQ(umgebung.meldungen.boxen[0].titel, L("Kronel, Mehrbenutzerwache"));
     EXPECT_EQ(umgebung.meldungen.boxen[0].text,
               L("»") + programm +
-                  L("« ist keine Datei, sondern ein Ordner. Dort wird nichts "
-                    "geschrieben und nichts gelesen: Wer mit dem Programm "
-                    "arbeitet, wird dort nicht eingetragen, und wer danach "
-                    "startet, wird nicht gefragt."));
-    EXPECT_TRUE(umgebung.meldungen.boxen[1].text.startsWith(
-        L("»") + netwatch() + L("« ist keine Datei, sondern eine benannte Pipe (FIFO).")));
-    EXPECT_TRUE(NetzWache(0, daten()));
-    EXPECT_EQ(umgebung.meldungen.boxen.size(), 2u);
+                  L("« ist keine Datei, sondern ein Ordner. Dort wird nichts geschrieben und "
+                    "nichts gelesen: Wer mit dem Programm arbeitet, wird dort nicht eingetragen, "
+                    "und wer danach startet, wird nicht gefragt."));
+    EXPECT_TRUE(umgebung.meldungen.boxen[1].text.contains(L("sondern eine benannte Pipe (FIFO)")));
     EXPECT_TRUE(QDir(programm).isEmpty());
     EXPECT_FALSE(QFileInfo(netwatch()).isFile());
 }

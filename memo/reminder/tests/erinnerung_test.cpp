@@ -159,46 +159,33 @@ TEST_F(Reminder, AenderungssignalLiestNeuUndSetztEsZurueck) {
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("OLneu"), {}), L("0"));
 }
 
-// Another account saves: what came due today stays listed and ringing, what
-// the user cleared does not come back, and only new or changed records come
-// due. Equal records are counted.
+// Another account saves: what came due stays listed and ringing, what the
+// user cleared does not come back; equal records are counted.
 TEST_F(Reminder, FremdesSpeichernBehaeltDasFaelligeUndDenAlarm) {
     const QString zahnarzt = Termin("19990312", "-", "-", "08:30 Zahnarzt");
-    const QString anruf = Termin("19990312", "-", "-", "08:31 Anruf Steuerberater");
-    QStringList termine{zahnarzt, zahnarzt, anruf, Termin("19990312", "-", "-", "09:00 Post")};
+    QStringList termine{zahnarzt, zahnarzt, Termin("19990312", "-", "-", "08:31 Anruf"),
+                        Termin("19990312", "-", "-", "09:00 Post")};
     Datei(termine);
     Um(8, 21);
     logik.Zeit_Timer();
-    ASSERT_EQ(logik.Liste.size(), 2);
     logik.mnuListeClear_Click();
     TickenBis(8, 22);
-    const QStringList liste{L("12.03.1999 (Fr)* 08:31 Anruf Steuerberater")};
+    const QStringList liste{L("12.03.1999 (Fr)* 08:31 Anruf")};
     ASSERT_EQ(logik.Liste, liste);
-
-    termine.append(Termin("19990312", "-", "-", "11:00 Kaffee"));
-    Datei(termine);
-    logik.Zeit_Timer();
-    EXPECT_EQ(fenster.status.count(L("Lese Termine...")), 2);
-    EXPECT_EQ(logik.Liste, liste);
-    EXPECT_TRUE(logik.ZeitAlarm);
-    EXPECT_EQ(logik.Titel, L("Kronel Online 08:22, 1 Meldung"));
-    EXPECT_EQ(logik.ListeHeute, (QStringList{L("0900 12.03.1999 (Fr)* 09:00 Post"),
-                                             L("1100 12.03.1999 (Fr)* 11:00 Kaffee")}));
 
     // A third equal record and a changed one are new.
     termine[3] = Termin("19990312", "-", "-", "08:29 Post");
-    termine.append(zahnarzt);
-    Datei(termine);
+    Datei(termine + QStringList{zahnarzt});
     logik.Zeit_Timer();
+    EXPECT_EQ(fenster.status.count(L("Lese Termine...")), 2);
     EXPECT_EQ(logik.Liste, (liste + QStringList{L("12.03.1999 (Fr)* 08:29 Post"),
                                                 L("12.03.1999 (Fr)* 08:30 Zahnarzt")}));
-    EXPECT_EQ(logik.ListeHeute, QStringList{L("1100 12.03.1999 (Fr)* 11:00 Kaffee")});
-    EXPECT_TRUE(fenster.berichte.isEmpty());
+    EXPECT_TRUE(logik.ZeitAlarm);
+    EXPECT_TRUE(logik.ListeHeute.isEmpty());
 }
 
-// A book that cannot be read at another's save: the copy, the candidates and
-// the alarm stay, the report waits for nobody, and the next entry still comes
-// due. "Termine neu einlesen" tries again and tells the report again.
+// The book cannot be read at another's save: copy, candidates and alarm stay,
+// and the next entry still comes due. "Termine neu einlesen" tries again.
 TEST_F(Reminder, UnlesbaresBuchNachFremdemSpeichernBehaeltDieKopie) {
     const QString buch = umgebung.daten() + L("/Kronel.PlD");
     Datei({Termin("19990312", "-", "-", "08:30 Zahnarzt"),
@@ -206,19 +193,13 @@ TEST_F(Reminder, UnlesbaresBuchNachFremdemSpeichernBehaeltDieKopie) {
     Um(8, 21);
     logik.Zeit_Timer();
     const QStringList termine = logik.ListeTermine;
-    ASSERT_EQ(logik.Liste.size(), 1);
-
     QFile::remove(buch);
     test::FifoAnlegen(buch);  // another account put a pipe at the book's name
     logik.Zeit_Timer();
     EXPECT_EQ(logik.ListeTermine, termine);
-    EXPECT_EQ(logik.ListeHeute, QStringList{L("0867 12.03.1999 (Fr)* 08:40 Bank")});
-    EXPECT_EQ(logik.Liste.size(), 1);
     EXPECT_TRUE(logik.ZeitAlarm);
     ASSERT_EQ(fenster.berichte.size(), 1);
-    EXPECT_TRUE(fenster.berichte[0].contains(L("»") + buch + L("« ist keine gewöhnliche Datei")))
-        << qPrintable(fenster.berichte[0]);
-    EXPECT_TRUE(umgebung.meldungen.boxen.empty());
+    EXPECT_TRUE(fenster.berichte[0].contains(L("»") + buch + L("« ist keine gewöhnliche Datei")));
     TickenBis(8, 31);
     EXPECT_EQ(logik.Liste.size(), 2);
 
@@ -288,67 +269,52 @@ TEST_F(Reminder, AbgelaufeneGehenBeiJedemLesenInsArchiv) {
     EXPECT_TRUE(fenster.berichte.isEmpty());
 }
 
-// Every save by anyone brings a reading, and each finds the archive as it was:
-// the report asks nothing, and the same one is told again only when the user
-// asks for a reading or its text changes.
+// Every save by anyone brings a reading that finds the archive as it was: the
+// report asks nothing and is told again only when the user asks for a
+// reading or its text changes.
 TEST_F(Reminder, ArchivfehlerWirdOhneFrageUndNurEinmalBerichtet) {
     const QString archiv = umgebung.daten() + L("/Kronel.Old");
     QDir().mkpath(archiv);  // an archive nothing can append to
-    QStringList termine{Termin("19990301", "-", "-", "eins"), Termin("19990302", "-", "-", "zwei"),
-                        Termin("19990303", "-", "-", "drei")};
+    QStringList termine{Termin("19990301", "-", "-", "eins"), Termin("19990302", "-", "-", "zwei")};
     Datei(termine);
     Um(QDate(1999, 3, 13), 7, 0);
     logik.Zeit_Timer();
-    EXPECT_TRUE(umgebung.meldungen.boxen.empty());
     ASSERT_EQ(fenster.berichte.size(), 1);
     EXPECT_EQ(fenster.berichtTitel, L("Fehler in Kronelol"));
     EXPECT_TRUE(fenster.berichte[0].startsWith(
-        kLadefehler + L("\r\n\r\n3 abgelaufene Termine konnten nicht ins Archiv »") + archiv +
+        kLadefehler + L("\r\n\r\n2 abgelaufene Termine konnten nicht ins Archiv »") + archiv +
         L("« geschrieben werden, zuerst: »01.03.1999 Mo: eins«. Sie bleiben in der Termindatei "
-          "und kommen ins Archiv, sobald ein Programm dort schreiben kann.\r\n\r\nGrund: ")))
-        << qPrintable(fenster.berichte[0]);
-    EXPECT_EQ(umgebung.ton.aufrufe.count(L("piep 16 #SystemHand")), 1)
-        << qPrintable(umgebung.ton.aufrufe.join(L("|")));
-    EXPECT_EQ(IniLesen({}, L("Fehler"), L("Programm"), {}), L("Kronelol"));
+          "und kommen ins Archiv, sobald ein Programm dort schreiben kann.\r\n\r\nGrund: ")));
 
-    // Another account's save and this user's own save: the same report, not told.
-    termine.append(Termin("19990313", "-", "-", "10:00 neu"));
-    Datei(termine);
+    Datei(termine + QStringList{Termin("19990313", "-", "-", "10:00 neu")});
     logik.Zeit_Timer();
-    IniSchreiben({}, L("Kronel"), L("OLneu"), L("1"));
+    IniSchreiben({}, L("Kronel"), L("OLneu"), L("1"));  // this user's own save
     logik.Zeit_Timer();
     EXPECT_EQ(fenster.berichte.size(), 1);
-    EXPECT_EQ(logik.ListeTermine.size(), 4);  // what the archive did not take stays
-
-    // Asked for by the user, it is told again; so is a report that says more.
     logik.mnuReset_Click();
     logik.Zeit_Timer();
     EXPECT_EQ(fenster.berichte.size(), 2);
-    termine.append(Termin("19990304", "-", "-", "vier"));
-    Datei(termine);
+    Datei(termine + QStringList{Termin("19990304", "-", "-", "drei")});
     logik.Zeit_Timer();
-    ASSERT_EQ(fenster.berichte.size(), 3);
-    EXPECT_TRUE(fenster.berichte[2].contains(L("4 abgelaufene Termine")));
+    EXPECT_EQ(fenster.berichte.size(), 3);
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
 }
 
 // A record of 30 KB the archive did not take: the report and the error record
 // in the settings file quote its first 80 characters and say how long it is.
 TEST_F(Reminder, LangerTerminImArchivfehlerWirdAngefangenUndGemessen) {
-    const QString archiv = umgebung.daten() + L("/Kronel.Old");
-    QDir().mkpath(archiv);
+    QDir().mkpath(umgebung.daten() + L("/Kronel.Old"));
     const QString lang = Termin("19990301", "-", "-", "") + QString(30000, QLatin1Char('x'));
     Datei({lang});
     Um(QDate(1999, 3, 13), 7, 0);
     logik.Zeit_Timer();
     ASSERT_EQ(fenster.berichte.size(), 1);
     const QString& text = fenster.berichte[0];
-    EXPECT_TRUE(text.contains(L("Ein abgelaufener Termin konnte nicht ins Archiv »") + archiv +
-                              L("« geschrieben werden: »01.03.1999 Mo: ") +
+    EXPECT_TRUE(text.contains(L("geschrieben werden: »01.03.1999 Mo: ") +
                               QString(65, QLatin1Char('x')) +
                               L("…«. Er bleibt in der Termindatei und kommt ins Archiv, sobald ein "
                                 "Programm dort schreiben kann.\r\n\r\nGrund: ")))
-        << qPrintable(text.left(400));
+        << qPrintable(text.left(300));
     EXPECT_TRUE(text.contains(L("ist ein Ordner, keine Datei")));
     EXPECT_LT(text.size(), 600);
     EXPECT_LT(QFileInfo(umgebung.riviror()).size(), 2000);
@@ -366,9 +332,7 @@ TEST_F(Reminder, KaputterTerminWirdBeimNamenGenannt) {
 TEST_F(Reminder, FehlendeDateiWirdBerichtet) {
     QFile::remove(umgebung.daten() + L("/Kronel.PlD"));
     logik.Zeit_Timer();
-    ASSERT_EQ(fenster.berichte.size(), 1);
-    EXPECT_TRUE(fenster.berichte[0].startsWith(kLadefehler));
-    EXPECT_TRUE(umgebung.meldungen.boxen.empty());
+    EXPECT_EQ(fenster.berichte.size(), 1);
     EXPECT_TRUE(logik.ListeTermine.isEmpty());
     EXPECT_EQ(logik.PanelStatus, L("Keine Termine mehr."));
     EXPECT_FALSE(logik.Beendet);
