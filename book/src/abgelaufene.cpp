@@ -305,11 +305,27 @@ Status ZeilenInsArchiv(const QString& archiv, const QString& zeilen, int warteze
 }
 
 // The expired records the archive did not take, named as the list shows them.
-Fehler ArchivFehler(const AbgelaufenErgebnis::Nichtarchiviert& n, const QString& archiv) {
+Fehler ArchivFehler(const AbgelaufenErgebnis::Nichtarchiviert& n, const QString& archiv,
+                    ArchivWortlaut wortlaut) {
     constexpr qsizetype kZitat = 80;
     const QString zeile = Anzeigezeile(n.erster);
     const QString zitat = QStringLiteral("»") + zeile.left(kZitat) +
                           (zeile.size() > kZitat ? QStringLiteral("…«") : QStringLiteral("«"));
+    if (wortlaut == ArchivWortlaut::Erinnerung) {
+        const QString text =
+            n.anzahl == 1 ? QStringLiteral(
+                                "Ein abgelaufener Termin konnte nicht ins Archiv »%1« "
+                                "geschrieben werden: %2. Er bleibt in der Termindatei und kommt "
+                                "ins Archiv, sobald ein Programm dort schreiben kann.")
+                                .arg(archiv, zitat)
+                          : QStringLiteral(
+                                "%1 abgelaufene Termine konnten nicht ins Archiv »%2« "
+                                "geschrieben werden, zuerst: %3. Sie bleiben in der Termindatei "
+                                "und kommen ins Archiv, sobald ein Programm dort schreiben kann.")
+                                .arg(GanzzahlText(n.anzahl), archiv, zitat);
+        return Fehler(n.fehler.nummer,
+                      text + QStringLiteral("\r\n\r\nGrund: ") + n.fehler.beschreibung);
+    }
     const QString text =
         n.anzahl == 1 ? QStringLiteral(
                             "Ein abgelaufener Termin konnte nicht ins Archiv »%1« geschrieben "
@@ -325,11 +341,12 @@ Fehler ArchivFehler(const AbgelaufenErgebnis::Nichtarchiviert& n, const QString&
 
 }  // namespace
 
-Fehler AbgelaufenFehler(const AbgelaufenErgebnis& e, const QString& archiv) {
+Fehler AbgelaufenFehler(const AbgelaufenErgebnis& e, const QString& archiv,
+                        ArchivWortlaut wortlaut) {
     if (!e.nichtArchiviert) {
         return DefekteFehler(e);
     }
-    Fehler f = ArchivFehler(*e.nichtArchiviert, archiv);
+    Fehler f = ArchivFehler(*e.nichtArchiviert, archiv, wortlaut);
     if (!e.defekte.empty()) {
         f.beschreibung =
             DefekteFehler(e).beschreibung + QStringLiteral(".\r\n\r\n") + f.beschreibung;

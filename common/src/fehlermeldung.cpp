@@ -40,20 +40,13 @@ QString Tip(int nummer) {
     }
 }
 
-}  // namespace
-
-int FehlerMeldung(const Fehler& fehler, const QString& text) {
+// The record of a failure in [Fehler] and the text of its report.
+QString Bericht(const Fehler& fehler, const QString& text) {
     const int nummer = fehler.nummer;
-    if (nummer == 0) {
-        return 0;
-    }
-    zeiger().setzen(Zeiger::Standard);
     const QString beschreibung = FehlerBeschreibung(nummer);
     const QString zeile = nummer > 0 ? beschreibung + QStringLiteral(" (") +
                                            QString::number(nummer) + QStringLiteral(").")
                                      : QString();
-    TonAusgeben(QStringLiteral("#SystemHand"));
-
     const QString programm = ProgrammDateiname();
     const QString abschnitt = QStringLiteral("Fehler");
     // A record that cannot be written is lost without a word: the report itself
@@ -76,13 +69,30 @@ int FehlerMeldung(const Fehler& fehler, const QString& text) {
     if (!tip.isEmpty()) {
         box += QStringLiteral("~~") + tip;
     }
-    box = Ersetzen(box, QStringLiteral("~"), QStringLiteral("\r\n"));
+    return Ersetzen(box, QStringLiteral("~"), QStringLiteral("\r\n"));
+}
 
+QString MitBeschreibung(const Fehler& fehler, const QString& text) {
+    if (fehler.beschreibung.isEmpty()) {
+        return text;
+    }
+    return text + QStringLiteral("~~") + fehler.beschreibung;
+}
+
+}  // namespace
+
+int FehlerMeldung(const Fehler& fehler, const QString& text) {
+    if (fehler.nummer == 0) {
+        return 0;
+    }
+    zeiger().setzen(Zeiger::Standard);
+    TonAusgeben(QStringLiteral("#SystemHand"));
+    const QString box = Bericht(fehler, text);
     const int antwort =
         meldungen().zeigen(box,
                            Box::AbbrechenWiederholenIgnorieren + Box::Ausrufezeichen +
                                Box::Standard3 + Box::Systemmodal,
-                           QStringLiteral("Fehler in ") + programm);
+                           QStringLiteral("Fehler in ") + ProgrammDateiname());
     if (antwort == Antwort::Wiederholen || antwort == Antwort::Ignorieren) {
         return antwort;
     }
@@ -115,11 +125,11 @@ Wachbericht WacheMitFehlerMeldung() {
 }
 
 int FehlerMeldungMitBeschreibung(const Fehler& fehler, const QString& text) {
-    QString t = text;
-    if (!fehler.beschreibung.isEmpty()) {
-        t += QStringLiteral("~~") + fehler.beschreibung;
-    }
-    return FehlerMeldung(fehler, t);
+    return FehlerMeldung(fehler, MitBeschreibung(fehler, text));
+}
+
+QString FehlerBerichtMitBeschreibung(const Fehler& fehler, const QString& text) {
+    return Bericht(fehler, MitBeschreibung(fehler, text));
 }
 
 }  // namespace kronel

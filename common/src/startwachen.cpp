@@ -2,11 +2,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <QProcessEnvironment>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,12 +81,60 @@ QString NetWatch() {
     return Datenordner(ProgrammVerzeichnis()).netzWache();
 }
 
-// Reads a switch of [Allgemein] and writes it back, so the file always shows it.
+// What stands at a register's name when it is no file (another account may
+// have put it there); empty for a file, a link to one, and nothing at all.
+QString KeineDatei(const QString& pfad) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0 || S_ISREG(st.st_mode)) {
+        return {};
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return QStringLiteral("ein Ordner");
+    }
+    if (S_ISFIFO(st.st_mode)) {
+        return QStringLiteral("eine benannte Pipe (FIFO)");
+    }
+    if (S_ISSOCK(st.st_mode)) {
+        return QStringLiteral("ein Socket");
+    }
+    return QStringLiteral("ein Gerät");
+}
+
+// Reads a switch of [Allgemein] and writes it back, so the file always shows
+// it; nothing is written where no file stands.
 double Schalter(const QString& datei, const QString& schluessel) {
     const QString abschnitt = QStringLiteral("Allgemein");
     const QString wert = IniLesen(datei, abschnitt, schluessel, QStringLiteral("0"));
-    IniSchreiben(datei, abschnitt, schluessel, wert);
+    if (KeineDatei(datei).isEmpty()) {
+        IniSchreiben(datei, abschnitt, schluessel, wert);
+    }
     return Val(wert);
+}
+
+bool DieselbeDatei(const QString& a, const QString& b) {
+    const QString kanonisch = QFileInfo(a).canonicalFilePath();
+    return a == b || (!kanonisch.isEmpty() && kanonisch == QFileInfo(b).canonicalFilePath());
+}
+
+// A register that is no file takes nobody in: the user hears of it at start.
+void KeineDateiMelden(const QString& datei) {
+    const QString art = KeineDatei(datei);
+    if (art.isEmpty()) {
+        return;
+    }
+    const QString text = QStringLiteral("»") + datei +
+                         QStringLiteral("« ist keine Datei, sondern ") + art +
+                         QStringLiteral(
+                             ". Dort wird nichts geschrieben und nichts gelesen: Wer "
+                             "mit dem Programm arbeitet, wird dort nicht eingetragen, "
+                             "und wer danach startet, wird nicht gefragt.");
+    const QString titel = QStringLiteral("Kronel, Mehrbenutzerwache");
+    if (modul().Unbeaufsichtigt) {
+        MeldungProtokollieren(text, titel);
+        return;
+    }
+    TonAusgeben(QStringLiteral("#SystemExclamation"));
+    meldungen().zeigen(text, Box::OK + Box::Ausrufezeichen, titel);
 }
 
 // The environment variable of that name in any case ("User" finds USER).
@@ -212,8 +262,23 @@ bool NetzWache(int modus, const Datenordner& daten) {
     // Beside the book: those who share it share the register, whichever
     // program folder they run (the program folder of an installed copy is
     // no user's to write).
-    const QString datei = daten.leer() ? NetWatch() : daten.netzWache();
-    if (Schalter(datei, QStringLiteral("NoNetWatch")) != 0) {
+    const QString programm = NetWatch();
+    const QString datei = daten.leer() ? programm : daten.netzWache();
+    QStringList dateien{programm};
+    if (!DieselbeDatei(programm, datei)) {
+        dateien.append(datei);
+    }
+    // The switch counts from either file: the program folder's for every book
+    // run from it, the register's for everyone on its book.
+    bool aus = false;
+    for (const QString& d : dateien) {
+        if (modus == 1) {
+            KeineDateiMelden(d);
+        }
+        aus = Schalter(d, QStringLiteral("NoNetWatch")) != 0 || aus;
+    }
+    // A register that is no file is one that cannot be written: nobody signs on.
+    if (aus || !KeineDatei(datei).isEmpty()) {
         return true;
     }
     const QString jetztAbschnitt = QStringLiteral("UserJetzt");

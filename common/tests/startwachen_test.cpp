@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include "common/modul.h"
 #include "common/startwachen.h"
 #include "platform/befehlszeile.h"
+#include "testsupport/sonderdateien.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/utf8.h"
 
@@ -206,12 +208,40 @@ TEST_F(Startwachen, AlteUngueltigeUndEigeneEintraegeFragenNicht) {
     EXPECT_EQ(umgebung.meldungen.boxen.size(), 1u);
 }
 
+// The switch counts from the register beside the book and from the program
+// folder's file alike; each keeps what it holds.
 TEST_F(Startwachen, NoNetWatchSchaltetDieWacheAb) {
-    IniSchreiben(netwatch(), L("Allgemein"), L("NoNetWatch"), L("2"));
-    anderer("Otto", "05.03.2024 14:00:00");
-    EXPECT_TRUE(NetzWache(1, daten()));
-    EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));
+    const QString programm = umgebung.programm() + L("/NetWatch.Ini");
+    for (const QString& datei : {netwatch(), programm}) {
+        IniSchreiben(datei, L("Allgemein"), L("NoNetWatch"), L("2"));
+        anderer("Otto", "05.03.2024 14:00:00");
+        EXPECT_TRUE(NetzWache(1, daten()));
+        EXPECT_EQ(lesen("UserJetzt", "User"), L("Otto"));
+        EXPECT_EQ(IniLesen(datei, L("Allgemein"), L("NoNetWatch")), L("2"));
+        IniSchreiben(datei, L("Allgemein"), L("NoNetWatch"), L("0"));
+    }
     EXPECT_TRUE(umgebung.meldungen.boxen.empty());
+}
+
+// Something other than a file at either name (another account's pipe, a
+// folder) is named at start; nobody is asked or signed on, nothing is written.
+TEST_F(Startwachen, RegisterOhneDateiWirdGenanntUndNichtBeschrieben) {
+    test::FifoAnlegen(netwatch());
+    const QString programm = umgebung.programm() + L("/NetWatch.Ini");
+    ASSERT_TRUE(QDir().mkpath(programm));
+    EXPECT_TRUE(NurEineInstanz());
+    EXPECT_TRUE(NetzWache(1, daten()));
+    EXPECT_TRUE(NetzWache(0, daten()));
+    ASSERT_EQ(umgebung.meldungen.boxen.size(), 2u);
+    EXPECT_EQ(umgebung.meldungen.boxen[0].titel, L("Kronel, Mehrbenutzerwache"));
+    EXPECT_EQ(umgebung.meldungen.boxen[0].text,
+              L("»") + programm +
+                  L("« ist keine Datei, sondern ein Ordner. Dort wird nichts geschrieben und "
+                    "nichts gelesen: Wer mit dem Programm arbeitet, wird dort nicht eingetragen, "
+                    "und wer danach startet, wird nicht gefragt."));
+    EXPECT_TRUE(umgebung.meldungen.boxen[1].text.contains(L("sondern eine benannte Pipe (FIFO)")));
+    EXPECT_TRUE(QDir(programm).isEmpty());
+    EXPECT_FALSE(QFileInfo(netwatch()).isFile());
 }
 
 TEST_F(Startwachen, ZweiteInstanzGibtAbUndEndet) {

@@ -97,10 +97,15 @@ private:
 // The failure of a roll-over with broken records, naming the first of them
 // and how many there are.
 Fehler DefekteFehler(const AbgelaufenErgebnis& e);
+// Whose words tell of expired records the archive did not take: the planner
+// keeps them in its list, the reminder (which never writes the book) leaves
+// them in the data file.
+enum class ArchivWortlaut { Planer, Erinnerung };
 // The failure of a roll-over that is not fehlerfrei: the broken records, and
 // the expired ones the archive did not take, named as the list shows them,
 // with the archive and the reason.
-Fehler AbgelaufenFehler(const AbgelaufenErgebnis& e, const QString& archiv);
+Fehler AbgelaufenFehler(const AbgelaufenErgebnis& e, const QString& archiv,
+                        ArchivWortlaut wortlaut = ArchivWortlaut::Planer);
 
 // Appends the archive line of a record to the archive, under its lock (waited
 // for up to wartezeitMs); the failure names the file.

@@ -17,6 +17,9 @@ int FehlerMeldung(const Fehler& fehler, const QString& text);
 // The same, with the failure's own description (which file, which record)
 // below the text, where it has one.
 int FehlerMeldungMitBeschreibung(const Fehler& fehler, const QString& text);
+// The text FehlerMeldungMitBeschreibung would show, recorded in [Fehler] as it
+// records it, for a report that asks nothing and waits for nobody.
+QString FehlerBerichtMitBeschreibung(const Fehler& fehler, const QString& text);
 
 // Replaces every occurrence of such, found without regard to case; an empty
 // search text leaves the text as it is.

@@ -11,12 +11,13 @@
 #include "platform/datum.h"
 #include "platform/dienste.h"
 #include "platform/oberflaeche.h"
-#include "platform/schritte.h"
+#include "platform/ordner.h"
 #include "platform/text.h"
 #include "platform/uhr.h"
 #include "reminder/tagesliste.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kronel {
 
@@ -30,53 +31,67 @@ void Schreiben(const QString& schluessel, const QString& wert) {
     IniSchreiben({}, {}, schluessel, wert);
 }
 
-SchrittLaeufer LadeSchritte(const QString& wo) {
-    return SchrittLaeufer(
-        [](const Fehler& f) {
-            return FehlerMeldungMitBeschreibung(
-                f, QStringLiteral("Es ist ein Fehler beim Laden der Termine aufgetreten."));
-        },
-        wo);
-}
-
 }  // namespace
 
 Erinnerung::Erinnerung(ErinnerungsAnzeige& anzeige) : anzeige_(anzeige) {}
 
+std::optional<Erinnerungsdatei> Erinnerung::BuchLesen() {
+    lesefehler_.reset();
+    // Taken before the reading: a change while it reads comes again.
+    kennung_ = DateiKennungLesen(Daten.termine());
+    auto inhalt = DateiLesen(Daten.termine());
+    if (!inhalt) {
+        lesefehler_ = inhalt.fehler();
+        return std::nullopt;
+    }
+    return ErinnerungsdateiLesen(*inhalt);
+}
+
+bool Erinnerung::AlteDatenBeenden(const Erinnerungsdatei& datei) {
+    if (datei.art != Leseart::AlteDaten) {
+        return false;
+    }
+    TonAusgeben(QStringLiteral("#SystemExclamation"));
+    meldungen().zeigen(QStringLiteral("Die Termine stammen von einer älteren Version. Bitte "
+                                      "zuerst das Programm Kronelin starten."),
+                       Box::OK | Box::Ausrufezeichen, QStringLiteral("Alte Termine"));
+    Beendet = true;
+    anzeige_.ProgrammEnde();
+    return true;
+}
+
 void Erinnerung::TermineLaden() {
-    Erinnerungsdatei datei;
+    std::optional<Erinnerungsdatei> datei;
     {
         const SanduhrZeiger sanduhr;
         anzeige_.StatusZeigen(QStringLiteral("Lese Termine..."));
         ListeTermine.clear();
         Liste.clear();
+        heuteFaellig_.clear();
         ZeitAlarm = false;
-        SchrittLaeufer schritt = LadeSchritte(QStringLiteral("TermineLaden"));
-        const bool weiter = schritt([&]() -> Status {
-            // Taken before the reading: a change while it reads comes again.
-            kennung_ = DateiKennungLesen(Daten.termine());
-            auto inhalt = DateiLesen(Daten.termine());
-            if (!inhalt) {
-                return inhalt.fehler();
-            }
-            datei = ErinnerungsdateiLesen(*inhalt);
-            return {};
-        });
-        if (!weiter) {
-            return;
-        }
+        datei = BuchLesen();
     }
-    if (datei.art == Leseart::AlteDaten) {
-        TonAusgeben(QStringLiteral("#SystemExclamation"));
-        meldungen().zeigen(QStringLiteral("Die Termine stammen von einer älteren Version. Bitte "
-                                          "zuerst das Programm Kronelin starten."),
-                           Box::OK | Box::Ausrufezeichen, QStringLiteral("Alte Termine"));
-        Beendet = true;
-        anzeige_.ProgrammEnde();
-        return;
+    if (datei && !AlteDatenBeenden(*datei)) {
+        ListeTermine = std::move(datei->termine);
+        TermineAktualisieren();
     }
-    ListeTermine = std::move(datei.termine);
-    TermineAktualisieren();
+    LesefehlerBerichten();
+}
+
+void Erinnerung::AenderungEinlesen() {
+    std::optional<Erinnerungsdatei> datei;
+    {
+        const SanduhrZeiger sanduhr;
+        anzeige_.StatusZeigen(QStringLiteral("Lese Termine..."));
+        datei = BuchLesen();
+    }
+    if (datei && !AlteDatenBeenden(*datei)) {
+        ListeTermine = std::move(datei->termine);
+        TermineAktualisieren();
+        TermineSuchen();
+        ListeHeute = OhneSchonFaellige(ListeHeute, heuteFaellig_);
+    }
+    LesefehlerBerichten();
 }
 
 void Erinnerung::TermineAktualisieren() {
@@ -86,17 +101,30 @@ void Erinnerung::TermineAktualisieren() {
     regeln.zaehlerErhoehen = true;
     regeln.archivieren = !modul().NurLesen;
     regeln.archiv = Daten.archiv();
-    const QDate heute = uhr().heute();
-    SchrittLaeufer schritt = LadeSchritte(QStringLiteral("TermineAktualisieren"));
-    // One step for the whole copy: a failing archive is reported once per
-    // reading, and Retry only retries what is still expired.
-    schritt([&]() -> Status {
-        const AbgelaufenErgebnis e = AbgelaufeneFortschreiben(ListeTermine, heute, regeln);
-        if (!e.fehlerfrei()) {
-            return AbgelaufenFehler(e, regeln.archiv);
-        }
-        return {};
-    });
+    // What the archive did not take stays in the copy; the next reading tries again.
+    const AbgelaufenErgebnis e = AbgelaufeneFortschreiben(ListeTermine, uhr().heute(), regeln);
+    if (!e.fehlerfrei()) {
+        lesefehler_ = AbgelaufenFehler(e, regeln.archiv, ArchivWortlaut::Erinnerung);
+    }
+}
+
+void Erinnerung::LesefehlerBerichten() {
+    if (!lesefehler_) {
+        letzterBericht_.clear();
+        return;
+    }
+    const Fehler f = *std::exchange(lesefehler_, std::nullopt);
+    // Every save by anyone brings a reading: the same failure is told once,
+    // and again only when the user asks for a reading.
+    const QString bericht = QString::number(f.nummer) + QLatin1Char(' ') + f.beschreibung;
+    if (bericht == letzterBericht_ && !vomBenutzer_) {
+        return;
+    }
+    letzterBericht_ = bericht;
+    const QString text = FehlerBerichtMitBeschreibung(
+        f, QStringLiteral("Es ist ein Fehler beim Laden der Termine aufgetreten."));
+    TonAusgeben(QStringLiteral("#SystemHand"));
+    anzeige_.BerichtZeigen(QStringLiteral("Fehler in ") + ProgrammDateiname(), text);
 }
 
 void Erinnerung::TermineSuchen() {
@@ -122,15 +150,19 @@ void Erinnerung::Zeit_Timer() {
         ~Freigabe() { b = false; }
     } freigabe{tickLaeuft_};
 
+    // The user's own request reads again even where the settings file cannot
+    // carry the signal.
+    vomBenutzer_ = std::exchange(neuEinlesen_, false);
     if (Val(Lesen(Protokoll::OLneu, QStringLiteral("0"))) != 0) {
         Schreiben(Protokoll::OLneu, QStringLiteral("0"));
         bezDatum.clear();
     }
-    // A planner of another account saves to the shared book without telling
-    // this user's settings: the file itself says it changed.
-    if (!bezDatum.isEmpty() && DateiKennungLesen(Daten.termine()) != kennung_) {
+    if (vomBenutzer_) {
         bezDatum.clear();
     }
+    // A planner of another account saves to the shared book without telling
+    // this user's settings: the file itself says it changed.
+    const bool geaendert = !bezDatum.isEmpty() && DateiKennungLesen(Daten.termine()) != kennung_;
     QDateTime jetzt = uhr().jetzt();
     PanelDatum = DatumPanelText(jetzt.date());
     PanelZeit = ZeitPanelText(jetzt.time());
@@ -142,12 +174,20 @@ void Erinnerung::Zeit_Timer() {
             return;
         }
         TermineSuchen();
-        jetzt = uhr().jetzt();  // a reading may have waited for an answer
+        jetzt = uhr().jetzt();  // the archive's lock may have been waited for
+    } else if (geaendert) {
+        AenderungEinlesen();
+        if (Beendet) {
+            return;
+        }
+        jetzt = uhr().jetzt();
     }
+    vomBenutzer_ = false;
     const QStringList neu =
         FaelligeEntnehmen(ListeHeute, FaelligkeitsFenster(jetzt, laufWarn[0], laufWarn[1]));
     if (!neu.isEmpty()) {
         Liste += neu;
+        heuteFaellig_ += neu;
         ZeitAlarm = true;
     }
     Titel = ErinnerungsTitel(Liste.size(), jetzt);
@@ -165,6 +205,7 @@ void Erinnerung::mnuListeClear_Click() {
 
 void Erinnerung::mnuReset_Click() {
     Schreiben(Protokoll::OLneu, QStringLiteral("1"));
+    neuEinlesen_ = true;
 }
 
 void Erinnerung::OptionenLesen(FensterSteuerelement& fenster) {

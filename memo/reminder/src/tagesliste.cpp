@@ -9,6 +9,8 @@
 #include "platform/text.h"
 #include "platform/zeilen.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace kronel {
@@ -173,6 +175,23 @@ QStringList FaelligeEntnehmen(QStringList& heute, const Zeitfenster& fenster) {
         }
     }
     return faellig;
+}
+
+QStringList OhneSchonFaellige(const QStringList& kandidaten, const QStringList& faellig) {
+    QHash<QString, qsizetype> offen;
+    for (const QString& eintrag : faellig) {
+        ++offen[eintrag];
+    }
+    QStringList bleiben;
+    for (const QString& zeile : kandidaten) {
+        const auto it = offen.find(zeile.mid(5));
+        if (it != offen.end() && *it > 0) {
+            --*it;
+        } else {
+            bleiben.append(zeile);
+        }
+    }
+    return bleiben;
 }
 
 int WarnMinuten(double wert) {

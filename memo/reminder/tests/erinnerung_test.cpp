@@ -27,8 +27,14 @@ class Fenster final : public ErinnerungsAnzeige {
 public:
     void StatusZeigen(const QString& text) override { status.append(text); }
     void ProgrammEnde() override { ++beendet; }
+    void BerichtZeigen(const QString& titel, const QString& text) override {
+        berichtTitel = titel;
+        berichte.append(text);
+    }
     QStringList status;
     int beendet = 0;
+    QString berichtTitel;
+    QStringList berichte;
 };
 
 class Reminder : public ::testing::Test {
@@ -59,10 +65,6 @@ protected:
     }
     QString Archiv() const {
         return AusCp1252(umgebung.lesen(umgebung.daten() + L("/Kronel.Old")));
-    }
-    qsizetype BoxenMit(const QString& anfang) const {
-        return std::count_if(umgebung.meldungen.boxen.begin(), umgebung.meldungen.boxen.end(),
-                             [&](const test::Box& b) { return b.text.startsWith(anfang); });
     }
 
     test::TestUmgebung umgebung{L("Kronelol")};
@@ -157,6 +159,56 @@ TEST_F(Reminder, AenderungssignalLiestNeuUndSetztEsZurueck) {
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("OLneu"), {}), L("0"));
 }
 
+// Another account saves: what came due stays listed and ringing, what the
+// user cleared does not come back; equal records are counted.
+TEST_F(Reminder, FremdesSpeichernBehaeltDasFaelligeUndDenAlarm) {
+    const QString zahnarzt = Termin("19990312", "-", "-", "08:30 Zahnarzt");
+    QStringList termine{zahnarzt, zahnarzt, Termin("19990312", "-", "-", "08:31 Anruf"),
+                        Termin("19990312", "-", "-", "09:00 Post")};
+    Datei(termine);
+    Um(8, 21);
+    logik.Zeit_Timer();
+    logik.mnuListeClear_Click();
+    TickenBis(8, 22);
+    const QStringList liste{L("12.03.1999 (Fr)* 08:31 Anruf")};
+    ASSERT_EQ(logik.Liste, liste);
+
+    // A third equal record and a changed one are new.
+    termine[3] = Termin("19990312", "-", "-", "08:29 Post");
+    Datei(termine + QStringList{zahnarzt});
+    logik.Zeit_Timer();
+    EXPECT_EQ(fenster.status.count(L("Lese Termine...")), 2);
+    EXPECT_EQ(logik.Liste, (liste + QStringList{L("12.03.1999 (Fr)* 08:29 Post"),
+                                                L("12.03.1999 (Fr)* 08:30 Zahnarzt")}));
+    EXPECT_TRUE(logik.ZeitAlarm);
+    EXPECT_TRUE(logik.ListeHeute.isEmpty());
+}
+
+// The book cannot be read at another's save: copy, candidates and alarm stay,
+// and the next entry still comes due. "Termine neu einlesen" tries again.
+TEST_F(Reminder, UnlesbaresBuchNachFremdemSpeichernBehaeltDieKopie) {
+    const QString buch = umgebung.daten() + L("/Kronel.PlD");
+    Datei({Termin("19990312", "-", "-", "08:30 Zahnarzt"),
+           Termin("19990312", "-", "-", "08:40 Bank")});
+    Um(8, 21);
+    logik.Zeit_Timer();
+    const QStringList termine = logik.ListeTermine;
+    QFile::remove(buch);
+    test::FifoAnlegen(buch);  // another account put a pipe at the book's name
+    logik.Zeit_Timer();
+    EXPECT_EQ(logik.ListeTermine, termine);
+    EXPECT_TRUE(logik.ZeitAlarm);
+    ASSERT_EQ(fenster.berichte.size(), 1);
+    EXPECT_TRUE(fenster.berichte[0].contains(L("»") + buch + L("« ist keine gewöhnliche Datei")));
+    TickenBis(8, 31);
+    EXPECT_EQ(logik.Liste.size(), 2);
+
+    logik.mnuReset_Click();
+    logik.Zeit_Timer();
+    EXPECT_EQ(fenster.berichte.size(), 2);
+    EXPECT_TRUE(logik.ListeTermine.isEmpty());
+}
+
 TEST_F(Reminder, LeerenStopptDenAlarmNeueTermineSchaltenIhnWiederEin) {
     Datei({Termin("19990312", "-", "-", "08:30 Zahnarzt"),
            Termin("19990312", "-", "-", "09:00 Post")});
@@ -214,38 +266,54 @@ TEST_F(Reminder, AbgelaufeneGehenBeiJedemLesenInsArchiv) {
     logik.mnuReset_Click();
     logik.Zeit_Timer();
     EXPECT_EQ(Archiv(), L("12.03.1999 08:00 gestern\r\n12.03.1999 08:00 gestern\r\n"));
-    EXPECT_EQ(BoxenMit(kLadefehler), 0);
+    EXPECT_TRUE(fenster.berichte.isEmpty());
 }
 
-TEST_F(Reminder, ArchivOhneSchreibrechtWirdEinmalProLesenGemeldet) {
-    QDir().mkpath(umgebung.daten() + L("/Kronel.Old"));  // an archive nothing can append to
-    Datei({Termin("19990301", "-", "-", "eins"), Termin("19990302", "-", "-", "zwei"),
-           Termin("19990303", "-", "-", "drei")});
-    umgebung.meldungen.antworten({Antwort::Ignorieren});
+// Every save by anyone brings a reading that finds the archive as it was: the
+// report asks nothing and is told again only when the user asks for a
+// reading or its text changes.
+TEST_F(Reminder, ArchivfehlerWirdOhneFrageUndNurEinmalBerichtet) {
+    const QString archiv = umgebung.daten() + L("/Kronel.Old");
+    QDir().mkpath(archiv);  // an archive nothing can append to
+    QStringList termine{Termin("19990301", "-", "-", "eins"), Termin("19990302", "-", "-", "zwei")};
+    Datei(termine);
     Um(QDate(1999, 3, 13), 7, 0);
     logik.Zeit_Timer();
-    EXPECT_EQ(BoxenMit(kLadefehler), 1);
+    ASSERT_EQ(fenster.berichte.size(), 1);
+    EXPECT_EQ(fenster.berichtTitel, L("Fehler in Kronelol"));
+    EXPECT_TRUE(fenster.berichte[0].startsWith(
+        kLadefehler + L("\r\n\r\n2 abgelaufene Termine konnten nicht ins Archiv »") + archiv +
+        L("« geschrieben werden, zuerst: »01.03.1999 Mo: eins«. Sie bleiben in der Termindatei "
+          "und kommen ins Archiv, sobald ein Programm dort schreiben kann.\r\n\r\nGrund: ")));
 
-    // Retry tries once more, then the next reading reports again, once.
-    umgebung.meldungen.antworten({Antwort::Wiederholen, Antwort::Ignorieren});
+    Datei(termine + QStringList{Termin("19990313", "-", "-", "10:00 neu")});
+    logik.Zeit_Timer();
+    IniSchreiben({}, L("Kronel"), L("OLneu"), L("1"));  // this user's own save
+    logik.Zeit_Timer();
+    EXPECT_EQ(fenster.berichte.size(), 1);
     logik.mnuReset_Click();
     logik.Zeit_Timer();
-    EXPECT_EQ(BoxenMit(kLadefehler), 3);
-    EXPECT_EQ(logik.PanelStatus, L("Keine Termine mehr."));
+    EXPECT_EQ(fenster.berichte.size(), 2);
+    Datei(termine + QStringList{Termin("19990304", "-", "-", "drei")});
+    logik.Zeit_Timer();
+    EXPECT_EQ(fenster.berichte.size(), 3);
+    EXPECT_TRUE(umgebung.meldungen.boxen.empty());
 }
 
-// A record of 30 KB the archive did not take: the box and the error record in
-// the settings file quote its first 80 characters and say how long it is.
+// A record of 30 KB the archive did not take: the report and the error record
+// in the settings file quote its first 80 characters and say how long it is.
 TEST_F(Reminder, LangerTerminImArchivfehlerWirdAngefangenUndGemessen) {
     QDir().mkpath(umgebung.daten() + L("/Kronel.Old"));
     const QString lang = Termin("19990301", "-", "-", "") + QString(30000, QLatin1Char('x'));
     Datei({lang});
-    umgebung.meldungen.antworten({Antwort::Ignorieren});
     Um(QDate(1999, 3, 13), 7, 0);
     logik.Zeit_Timer();
-    ASSERT_EQ(BoxenMit(kLadefehler), 1);
-    const QString& text = umgebung.meldungen.boxen[0].text;
-    EXPECT_TRUE(text.contains(L("»01.03.1999 Mo: ") + QString(65, QLatin1Char('x')) + L("…«")))
+    ASSERT_EQ(fenster.berichte.size(), 1);
+    const QString& text = fenster.berichte[0];
+    EXPECT_TRUE(text.contains(L("geschrieben werden: »01.03.1999 Mo: ") +
+                              QString(65, QLatin1Char('x')) +
+                              L("…«. Er bleibt in der Termindatei und kommt ins Archiv, sobald ein "
+                                "Programm dort schreiben kann.\r\n\r\nGrund: ")))
         << qPrintable(text.left(300));
     EXPECT_TRUE(text.contains(L("ist ein Ordner, keine Datei")));
     EXPECT_LT(text.size(), 600);
@@ -255,18 +323,16 @@ TEST_F(Reminder, LangerTerminImArchivfehlerWirdAngefangenUndGemessen) {
 // A record with a broken date: the report names it, not just the error number.
 TEST_F(Reminder, KaputterTerminWirdBeimNamenGenannt) {
     Datei({L("2099x231-   -   -         -   Alle   kaputt"), Termin("19990312", "-", "-", "gut")});
-    umgebung.meldungen.antworten({Antwort::Ignorieren});
     logik.Zeit_Timer();
-    ASSERT_EQ(BoxenMit(kLadefehler), 1);
-    EXPECT_TRUE(umgebung.meldungen.boxen[0].text.contains(
-        L("»2099x231-   -   -         -   Alle   kaputt«")))
-        << qPrintable(umgebung.meldungen.boxen[0].text);
+    ASSERT_EQ(fenster.berichte.size(), 1);
+    EXPECT_TRUE(fenster.berichte[0].contains(L("»2099x231-   -   -         -   Alle   kaputt«")))
+        << qPrintable(fenster.berichte[0]);
 }
 
-TEST_F(Reminder, FehlendeDateiWirdGemeldet) {
+TEST_F(Reminder, FehlendeDateiWirdBerichtet) {
     QFile::remove(umgebung.daten() + L("/Kronel.PlD"));
     logik.Zeit_Timer();
-    EXPECT_EQ(BoxenMit(kLadefehler), 1);
+    EXPECT_EQ(fenster.berichte.size(), 1);
     EXPECT_TRUE(logik.ListeTermine.isEmpty());
     EXPECT_EQ(logik.PanelStatus, L("Keine Termine mehr."));
     EXPECT_FALSE(logik.Beendet);
@@ -277,9 +343,8 @@ TEST_F(Reminder, ZuGrosseDateiWirdGenannt) {
     const QString pfad = umgebung.daten() + L("/Kronel.PlD");
     test::GrosseDateiAnlegen(pfad, kLeseGrenze + 1, "..Kronelin 8.010090\r\n");
     logik.TermineLaden();
-    ASSERT_EQ(BoxenMit(kLadefehler), 1);
-    EXPECT_TRUE(
-        umgebung.meldungen.boxen[0].text.contains(L("»") + pfad + L("« ist größer als 256 MB")));
+    ASSERT_EQ(fenster.berichte.size(), 1);
+    EXPECT_TRUE(fenster.berichte[0].contains(L("»") + pfad + L("« ist größer als 256 MB")));
     EXPECT_TRUE(logik.ListeTermine.isEmpty());
 }
 

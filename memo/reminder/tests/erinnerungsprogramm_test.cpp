@@ -19,6 +19,9 @@ class FakeOberflaeche final : public ErinnerungsOberflaeche {
 public:
     void StatusZeigen(const QString& text) override { schritte.append(L("Status ") + text); }
     void ProgrammEnde() override { schritte.append(L("Ende")); }
+    void BerichtZeigen(const QString& titel, const QString&) override {
+        schritte.append(L("Bericht ") + titel);
+    }
     void ErinnerungZeigen(const QString& titel, const QString&, const QString&, const QString&,
                           const QStringList& eintraege) override {
         schritte.append(L("Zeigen ") + titel);

@@ -9,9 +9,12 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 #include "common/datenordner.h"
 #include "platform/dateien.h"
+#include "platform/fehler.h"
+#include "reminder/tagesliste.h"
 
 namespace kronel {
 
@@ -26,6 +29,10 @@ public:
     // The program is to end now, without saving its settings: the timers stop
     // and the event loop is left.
     virtual void ProgrammEnde() = 0;
+    // What went wrong in a reading, in a window that asks nothing: the tick
+    // (and with it the due test and the alarm) goes on while it stands, and a
+    // later report takes its place.
+    virtual void BerichtZeigen(const QString& titel, const QString& text) = 0;
 };
 
 class Erinnerung {
@@ -58,8 +65,15 @@ public:
     QString PanelZeit;
 
     // Reads the book into ListeTermine (emptying Liste and the alarm) and
-    // rolls it over; data of a far older version ends the program.
+    // rolls it over; data of a far older version ends the program. A book
+    // that cannot be read leaves the copy empty. What went wrong is reported
+    // without waiting for an answer.
     void TermineLaden();
+    // The reading after another program changed the book without the change
+    // signal (another account's planner): Liste and the alarm stay, and what
+    // came due today does not come due again. A book that cannot be read
+    // leaves the copy and the candidates as they were.
+    void AenderungEinlesen();
     // Rolls over the copy: expired one-time records go to the archive.
     void TermineAktualisieren();
     // Builds ListeHeute for bezDatum.
@@ -73,7 +87,8 @@ public:
 
     // "Fällige Termine in Liste löschen".
     void mnuListeClear_Click();
-    // "Termine neu einlesen" (and a click on the check box): the next tick reads again.
+    // "Termine neu einlesen" (and a click on the check box): the next tick
+    // reads again, and tells a report again even when it is the last one.
     void mnuReset_Click();
 
     // The settings of the section Kronel; the window is positioned and kept on
@@ -83,10 +98,26 @@ public:
     void OptionenSpeichern(const FensterSteuerelement& fenster) const;
 
 private:
+    // The records of the book; none when it cannot be read (lesefehler_ says why).
+    std::optional<Erinnerungsdatei> BuchLesen();
+    // Data of a far older version: the box, and the program ends.
+    bool AlteDatenBeenden(const Erinnerungsdatei& datei);
+    void LesefehlerBerichten();
+
     ErinnerungsAnzeige& anzeige_;
     bool tickLaeuft_ = false;
     // The book as the file system showed it at the last reading.
     Dateikennung kennung_;
+    // The entries that came due today, also those the user cleared since.
+    QStringList heuteFaellig_;
+    // What went wrong in the reading under way.
+    std::optional<Fehler> lesefehler_;
+    // The failure last reported (number and description); empty after a
+    // reading without one.
+    QString letzterBericht_;
+    // The user asked for a reading in this program.
+    bool neuEinlesen_ = false;
+    bool vomBenutzer_ = false;
 };
 
 // The sound file of the alarm in the program folder.

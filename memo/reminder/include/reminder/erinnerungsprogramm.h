@@ -43,8 +43,8 @@ public:
     // word and touches nothing.
     bool Form_Load();
 
-    // The tick stops while it runs (its boxes may wait for an answer) and goes
-    // on afterwards unless the program ended.
+    // The tick stops while it runs (a reading may wait for the archive's lock)
+    // and goes on afterwards unless the program ended.
     void Zeit_Timer();
     void ZeitAlarm_Timer();
     void laufWarn_Change(int index, int minuten);

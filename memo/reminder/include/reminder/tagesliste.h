@@ -58,6 +58,10 @@ Zeitfenster FaelligkeitsFenster(const QDateTime& jetzt, int frueher, int spaeter
 // list (without their key and blank), in the order of the day list.
 QStringList FaelligeEntnehmen(QStringList& heute, const Zeitfenster& fenster);
 
+// The day's candidates without those that came due already: each entry of
+// faellig (as the visible list shows it) takes away one equal line, so lines
+// are counted and an equal record added later is a candidate of its own.
+QStringList OhneSchonFaellige(const QStringList& kandidaten, const QStringList& faellig);
 // The warning minutes as the scroll bars take them: 1 to 300.
 int WarnMinuten(double wert);
 // "  9 Min früher" (index 0) and "  2 Min später" (index 1).

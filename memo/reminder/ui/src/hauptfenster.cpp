@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -201,6 +202,21 @@ void ErinnerungsHauptfenster::ProgrammEnde() {
     Zeit->stop();
     ZeitAlarm->stop();
     ProgrammBeenden(0);
+}
+
+void ErinnerungsHauptfenster::BerichtZeigen(const QString& titel, const QString& text) {
+    if (Bericht == nullptr) {
+        Bericht = new QMessageBox(QMessageBox::Warning, titel, {}, QMessageBox::Ok, this);
+        Bericht->setObjectName(QStringLiteral("Bericht"));
+        // Shown, never run: a modal box would hold the tick until someone answers.
+        Bericht->setWindowModality(Qt::NonModal);
+        // Texts name records others wrote: never markup.
+        Bericht->setTextFormat(Qt::PlainText);
+    }
+    Bericht->setWindowTitle(titel);
+    Bericht->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Bericht->show();
+    Bericht->raise();
 }
 
 void ErinnerungsHauptfenster::ErinnerungZeigen(const QString& titel, const QString& status,

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -73,6 +75,23 @@ TEST_F(Fenster, StartLiestDieTermineUndZeigtDieFaelligen) {
     EXPECT_EQ(IniLesen({}, L("Kronel"), L("OLneu"), {}), L("1"));
     w.Programm().Zeit_Timer();
     EXPECT_EQ(w.Liste->count(), 1);
+    EXPECT_TRUE(w.ZeitAlarm->isActive());
+}
+
+// A failed reading is reported beside the window: the report asks nothing,
+// and the tick and the alarm go on while it stands.
+TEST_F(Fenster, BerichtStehtDanebenUndDerTaktLaeuftWeiter) {
+    QDir().mkpath(umgebung.daten() + L("/Kronel.Old"));
+    umgebung.schreiben(umgebung.daten() + L("/Kronel.PlD"),
+                       NachCp1252(L("..Kronelin 8.010090\r\n19990301-   -   -         -   Alle   "
+                                    "alt\r\n19990312-   -   -         -   Alle   08:30 x\r\n")));
+    ErinnerungsHauptfenster w;
+    ASSERT_TRUE(w.Form_Load());
+    ASSERT_NE(w.Bericht, nullptr);
+    EXPECT_TRUE(w.Bericht->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(w.Bericht->buttons().size(), 1);
+    EXPECT_TRUE(w.Zeit->isActive());
     EXPECT_TRUE(w.ZeitAlarm->isActive());
 }
 

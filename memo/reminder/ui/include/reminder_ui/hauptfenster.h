@@ -16,6 +16,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QMessageBox;
 class QScrollBar;
 class QTabWidget;
 class QTimer;
@@ -51,6 +52,9 @@ public:
     QAction* mnuAnleitung;
     QAction* mnuInfo;
     QAction* mnuWerbung;
+    // The report of a reading: beside the window, without a choice; the
+    // timers run on while it stands. Made at the first report.
+    QMessageBox* Bericht = nullptr;
 
     // The start before the window shows; false when the program ends at once.
     bool Form_Load();
@@ -65,6 +69,7 @@ public:
     // ErinnerungsOberflaeche
     void StatusZeigen(const QString& text) override;
     void ProgrammEnde() override;
+    void BerichtZeigen(const QString& titel, const QString& text) override;
     void ErinnerungZeigen(const QString& titel, const QString& status, const QString& datum,
                           const QString& zeit, const QStringList& liste) override;
     void AlarmSetzen(bool an) override;
