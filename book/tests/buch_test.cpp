@@ -633,7 +633,16 @@ TEST_F(Buch, FremdeVerweiseImGeteiltenDatenordner) {
     EXPECT_EQ(umgebung.lesen(geheim), "GEHEIM");
     EXPECT_FALSE(QFileInfo::exists(nirgends));
     EXPECT_TRUE(umgebung.lesen(plD).contains("neu"));
-    EXPECT_FALSE(Alles().contains("GEHEIM"));
+    // The book swapped for his link while the planner runs: the save fails and
+    // keeps nothing of the file the link leads to.
+    fremd(geheim, QStringLiteral("Kronel.PlD"));
+    umgebung.meldungen.antworten({Antwort::Abbruch});
+    EXPECT_EQ(Anlegen(buch, QStringLiteral("noch eins")), Speicherung::Fehlgeschlagen);
+    EXPECT_EQ(umgebung.lesen(geheim), "GEHEIM");
+    for (const QString& g : Gesichert()) {
+        EXPECT_FALSE(Datei(g).contains("GEHEIM")) << g.toStdString();
+    }
+    EXPECT_NE(buch.Ungespeichert, 0);
 }
 
 // Two planners on one data folder, the file not there at first: each save
