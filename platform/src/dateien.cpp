@@ -302,16 +302,14 @@ Fehler FremderVerweis(const QString& verweis, uid_t besitzer, const QString& zie
     return f;
 }
 
-Fehler ZweiterName(const QString& pfad, nlink_t namen) {
+Fehler ZweiterName(const QString& pfad) {
     Fehler f(FehlerNr::PfadDateiZugriff,
-             QStringLiteral("»%1« hat mehr als einen Namen (harte Verknüpfung, %2 Namen). In einem "
-                            "Ordner, in den auch andere schreiben dürfen, behandeln die Programme "
-                            "eine eigene Datei mit mehreren Namen wie einen Verweis eines anderen "
-                            "Benutzers; die Datei wird weder gelesen noch geschrieben. Löschen Sie "
-                            "diesen Namen (»rm %1«) oder ersetzen Sie ihn durch eine Kopie der "
-                            "Datei")
-                 .arg(pfad)
-                 .arg(namen));
+             QStringLiteral("»%1« hat mehr als einen Namen (harte Verknüpfung). In einem Ordner, "
+                            "in den auch andere schreiben dürfen, gilt eine eigene Datei mit "
+                            "mehreren Namen wie ein Verweis eines anderen Benutzers; die Datei "
+                            "wird weder gelesen noch geschrieben. Löschen Sie den Namen (»rm %1«) "
+                            "oder ersetzen Sie ihn durch eine Kopie der Datei")
+                 .arg(pfad));
     f.fremd = true;
     return f;
 }
@@ -333,7 +331,7 @@ struct Ort {
     // Refused: this user's own file with a second name in a shared folder.
     Status einName(const struct stat& st) const {
         if (geteilt && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink > 1) {
-            return ZweiterName(pfad(), st.st_nlink);
+            return ZweiterName(pfad());
         }
         return {};
     }
@@ -1068,7 +1066,7 @@ int SperrDateiOeffnen(const Ort& ort, const QByteArray& name, DateiSperre::Daten
         } else if (Status s = ArtPruefen(d.datei, st.st_mode); !s) {
             d.abgelehnt = s.fehler();
         } else if (ort.geteilt && st.st_uid == ::geteuid() && st.st_nlink > 1) {
-            d.abgelehnt = ZweiterName(d.datei, st.st_nlink);
+            d.abgelehnt = ZweiterName(d.datei);
         }
         return !d.abgelehnt;
     };

@@ -724,7 +724,7 @@ TEST_F(GeteilterOrdner, ZweiterNameWieEinFremderVerweis) {
         return !s && s.fehler().fremd &&
                s.fehler().beschreibung.startsWith(
                    QStringLiteral("»") + name +
-                   QStringLiteral("« hat mehr als einen Namen (harte Verknüpfung, 3 Namen)"));
+                   QStringLiteral("« hat mehr als einen Namen (harte Verknüpfung). "));
     };
     EXPECT_TRUE(zweiter(Gelesen(buch), buch));
     EXPECT_TRUE(zweiter(DateiAtomarSchreiben(buch, "x"), buch));
