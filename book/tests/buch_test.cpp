@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -776,4 +778,138 @@ TEST_F(Buch, ZweiProzesseSpeichernZugleich) {
             EXPECT_EQ(d.count("   " + (wer + QByteArray::number(i)) + "\r\n"), 1) << wer << i;
         }
     }
+}
+
+// Another planner saved since; this save meets a full disk. Retry once there
+// is room writes both records from the list as it stands, marked saved; the
+// other's next save keeps its record. Abort leaves the merged list shown and
+// marked unsaved, and its next save writes it.
+TEST_F(Buch, WiederholenSchreibtWasZusammengefuehrtWurde) {
+    AufnahmeFenster berndsFenster;
+    Terminbuch bernd(&berndsFenster);
+    buch.TermineLaden(Daten());
+    bernd.TermineLaden(Daten());
+    ASSERT_EQ(Anlegen(bernd, QStringLiteral("Bernd neu")), Speicherung::Gespeichert);
+    buch.TerminAnlegen(QStringLiteral("24.12.2026"), {}, {}, {}, {}, {},
+                       QStringLiteral("Anna neu"));
+    umgebung.datentraeger.platz = 0;
+    umgebung.meldungen.beiBox = [&] { umgebung.datentraeger.platz.reset(); };
+    umgebung.meldungen.antworten({Antwort::Wiederholen});
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    ASSERT_EQ(Boxtexte().size(), 1);
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Bernd neu"));
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Anna neu"));
+    EXPECT_EQ(buch.Ungespeichert, 0);
+    ASSERT_EQ(bernd.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Bernd neu"));
+
+    ASSERT_EQ(Anlegen(bernd, QStringLiteral("Bernd zwei")), Speicherung::Gespeichert);
+    umgebung.meldungen.beiBox = {};
+    umgebung.datentraeger.platz = 0;
+    umgebung.meldungen.antworten({Antwort::Abbruch});
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Fehlgeschlagen);
+    EXPECT_EQ(buch.Ungespeichert, 1);
+    EXPECT_EQ(buch.ListeAnzeige.filter(QStringLiteral("Bernd zwei")).size(), 1);
+    EXPECT_EQ(buch.ListeAnzeige.size(), buch.ListeTermine.size());
+    umgebung.datentraeger.platz.reset();
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")),
+              TermindateiText(buch.ListeTermine, modul().VersionText));
+    EXPECT_EQ(buch.ListeTermine.size(), 3);
+}
+
+// A version of another program cut off in its last line, or holding no
+// record though the base held some, is kept beside the book and the user
+// told; nothing of it is merged and no record of the book goes. A book this
+// planner loaded without a last line end still merges.
+TEST_F(Buch, AbgeschnitteneOderLeereFassungWirdBewahrt) {
+    QStringList termine;
+    for (int i = 0; i < 30; ++i) {
+        termine.append(QStringLiteral("20261224-   -   -         -   Alle   Termin %1").arg(i));
+    }
+    const QByteArray ganz = TermindateiText(termine, modul().VersionText);
+    umgebung.schreiben(plD, ganz.left(ganz.size() - 2));  // no last line end
+    buch.TermineLaden(Daten());
+    ASSERT_EQ(buch.ListeTermine.size(), 30);
+    const qsizetype schnitt = ganz.indexOf("Termin 20") + 8;
+    for (const QByteArray& fremd : {ganz.left(schnitt), TermindateiText({}, modul().VersionText)}) {
+        umgebung.meldungen.boxen.clear();
+        for (const QString& g : Gesichert()) {
+            QFile::remove(umgebung.daten() + QLatin1Char('/') + g);
+        }
+        umgebung.schreiben(plD, fremd);
+        ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+        EXPECT_EQ(buch.ListeTermine.size(), 30);
+        ASSERT_EQ(Gesichert().size(), 1);
+        EXPECT_EQ(Datei(Gesichert()[0]), fremd);
+        ASSERT_EQ(Boxtexte().size(), 1);
+        EXPECT_TRUE(Boxtexte()[0].contains(Gesichert()[0]));
+        EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")),
+                  TermindateiText(buch.ListeTermine, modul().VersionText));
+    }
+    // Loaded without a last line end, another planner adds one: merged.
+    QFile::remove(umgebung.daten() + QLatin1Char('/') + Gesichert()[0]);
+    umgebung.schreiben(plD, ganz.left(ganz.size() - 2));
+    Terminbuch anna;
+    anna.TermineLaden(Daten());
+    umgebung.schreiben(plD, ganz + "20261225-   -   -         -   Alle   Bernd\r\n");
+    ASSERT_EQ(anna.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_EQ(anna.ListeTermine.size(), 31);
+    EXPECT_TRUE(Gesichert().isEmpty());
+}
+
+// A book another program keeps in UTF-8: a record it deleted stays deleted,
+// one it edited stands once, in its new version. The same records written
+// anew in another order with LF line ends is no news on the status line.
+TEST_F(Buch, AndereKodierungIstKeineAenderung) {
+    const QString kopf = QStringLiteral("..Kronelin 8.010090\n");
+    auto utf8 = [&](const QStringList& t) { return (kopf + t.join(u'\n') + u'\n').toUtf8(); };
+    const QString weg = QStringLiteral("20261224-   -   -         -   Alle   Grüße weg");
+    const QString alt = QStringLiteral("20261225-   -   -         -   Alle   Größe alt");
+    const QString neu = QStringLiteral("20261225-   -   -         -   Alle   Größe neu");
+    const QString bleibt = QStringLiteral("20261226-   -   -         -   Alle   Übrig");
+    umgebung.schreiben(plD, utf8({weg, alt, bleibt}));
+    buch.TermineLaden(Daten());
+    buch.Ungespeichert = 1;
+    umgebung.schreiben(plD, utf8({neu, bleibt}));
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_EQ(buch.ListeTermine, (QStringList{neu, bleibt}));
+    ASSERT_TRUE(buch.LetzterAbgleich);
+    EXPECT_EQ(buch.LetzterAbgleich->uebernommen, 1);
+    EXPECT_EQ(buch.LetzterAbgleich->entfernt, 2);
+
+    umgebung.schreiben(plD, utf8({bleibt, neu}).replace("8.010090", "8.000000"));
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_FALSE(buch.LetzterAbgleich);
+    EXPECT_EQ(fenster.status.constLast(), QStringLiteral("Bereit"));
+}
+
+// An end that cannot ask keeps its book beside the file when it cannot
+// write it, for any reason; when that fails too, stderr says why and lists
+// the records the file lacks.
+TEST_F(Buch, EndeOhneFrageBewahrtOderSchreibtNachStderr) {
+    buch.TermineLaden(Daten());
+    buch.TerminAnlegen(QStringLiteral("24.12.2026"), {}, {}, {}, {}, {}, QStringLiteral("Anna"));
+    umgebung.datentraeger.umbenennenScheitert = true;
+    EXPECT_EQ(buch.TermineSpeichern(Speicheranlass::EndeOhneFrage), Speicherung::Fehlgeschlagen);
+    ASSERT_EQ(Gesichert().size(), 1);
+    EXPECT_TRUE(Datei(Gesichert()[0]).contains("Anna"));
+
+    umgebung.datentraeger.platz = 0;
+    std::fflush(stderr);
+    const int vorher = ::dup(2);
+    const QString log = umgebung.daten() + QStringLiteral("/stderr.txt");
+    const int datei = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT, 0600);
+    ::dup2(datei, 2);
+    umgebung.meldungen.antworten({Antwort::Abbruch});
+    const Speicherung s = buch.TermineSpeichern(Speicheranlass::EndeOhneFrage);
+    std::fflush(stderr);
+    ::dup2(vorher, 2);
+    ::close(datei);
+    ::close(vorher);
+    EXPECT_EQ(s, Speicherung::Fehlgeschlagen);
+    const QString text = QString::fromLocal8Bit(umgebung.lesen(log));
+    EXPECT_TRUE(text.contains(QStringLiteral("Datenträger voll"))) << qPrintable(text);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Alle   Anna\n"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("Silvester"))) << qPrintable(text);
 }
