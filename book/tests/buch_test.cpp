@@ -4,12 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -896,20 +894,47 @@ TEST_F(Buch, EndeOhneFrageBewahrtOderSchreibtNachStderr) {
     EXPECT_TRUE(Datei(Gesichert()[0]).contains("Anna"));
 
     umgebung.datentraeger.platz = 0;
-    std::fflush(stderr);
-    const int vorher = ::dup(2);
-    const QString log = umgebung.daten() + QStringLiteral("/stderr.txt");
-    const int datei = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT, 0600);
-    ::dup2(datei, 2);
     umgebung.meldungen.antworten({Antwort::Abbruch});
+    testing::internal::CaptureStderr();
     const Speicherung s = buch.TermineSpeichern(Speicheranlass::EndeOhneFrage);
-    std::fflush(stderr);
-    ::dup2(vorher, 2);
-    ::close(datei);
-    ::close(vorher);
+    const QString text = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
     EXPECT_EQ(s, Speicherung::Fehlgeschlagen);
-    const QString text = QString::fromLocal8Bit(umgebung.lesen(log));
     EXPECT_TRUE(text.contains(QStringLiteral("Datenträger voll"))) << qPrintable(text);
     EXPECT_TRUE(text.endsWith(QStringLiteral("Alle   Anna\n"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("Silvester"))) << qPrintable(text);
+}
+
+// The archive does not take a record the merge took in: its report comes
+// once the lock is free, also after Abort on the write, and a Retry that
+// then archives it leaves the book marked unsaved, as the file still holds it.
+TEST_F(Buch, ArchivberichtDesAbgleichsNachDemSchreiben) {
+    for (const bool schreibbar : {false, true}) {
+        umgebung.schreiben(plD,
+                           "..Kronelin 8.010090\r\n20261230-   -   -         -   Alle   Ende\r\n");
+        buch.TermineLaden(Daten());
+        umgebung.meldungen.boxen.clear();
+        umgebung.schreiben(
+            plD,
+            "..Kronelin 8.010090\r\n20261201-   -   -         -   Alle   Bernd alt\r\n"
+            "20261230-   -   -         -   Alle   Ende\r\n");
+        ASSERT_TRUE(QDir().mkdir(modul().DateiAltes));
+        umgebung.datentraeger.umbenennenScheitert = !schreibbar;
+        umgebung.meldungen.beiBox = [&] {
+            if (umgebung.meldungen.boxen.back().text.contains(modul().DateiAltes)) {
+                QDir().rmdir(modul().DateiAltes);
+            }
+        };
+        umgebung.meldungen.antworten(
+            {schreibbar ? Antwort::Wiederholen : Antwort::Abbruch, Antwort::Wiederholen});
+        EXPECT_EQ(buch.TermineSpeichern(),
+                  schreibbar ? Speicherung::Gespeichert : Speicherung::Fehlgeschlagen);
+        ASSERT_EQ(Boxtexte().size(), schreibbar ? 1 : 2);
+        EXPECT_TRUE(Boxtexte().constLast().contains(QStringLiteral("01.12.2026")));
+        EXPECT_EQ(Datei(QStringLiteral("Kronel.Old")), "01.12.2026 Bernd alt\r\n");
+        EXPECT_EQ(buch.ListeAnzeige.filter(QStringLiteral("Bernd alt")).size(), 0);
+        EXPECT_EQ(buch.Ungespeichert, 1);
+        umgebung.datentraeger.umbenennenScheitert = false;
+        umgebung.meldungen.beiBox = {};
+        QFile::remove(modul().DateiAltes);
+    }
 }
