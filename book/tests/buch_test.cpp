@@ -15,6 +15,7 @@
 #include "book/termindatei.h"
 #include "common/einstellungen.h"
 #include "common/modul.h"
+#include "platform/dateien.h"
 #include "platform/dienste.h"
 #include "platform/text.h"
 #include "testsupport/sonderdateien.h"
@@ -937,4 +938,26 @@ TEST_F(Buch, ArchivberichtDesAbgleichsNachDemSchreiben) {
         umgebung.meldungen.beiBox = {};
         QFile::remove(modul().DateiAltes);
     }
+}
+
+// A merge that takes in an expired record waits for the archive's lock with
+// the wait named in the status line and the pointer busy.
+TEST_F(Buch, AbgleichWartetAufDasArchivSichtbar) {
+    umgebung.schreiben(plD, "..Kronelin 8.010090\r\n20261230-   -   -         -   Alle   Ende\r\n");
+    buch.TermineLaden(Daten());
+    umgebung.schreiben(plD,
+                       "..Kronelin 8.010090\r\n20261201-   -   -         -   Alle   Bernd alt\r\n"
+                       "20261230-   -   -         -   Alle   Ende\r\n");
+    std::optional<DateiSperre> andere(std::in_place, modul().DateiAltes);
+    fenster.beimPumpen = [&] {
+        if (andere && fenster.status.constLast().contains(QStringLiteral("Kronel.Old.lock"))) {
+            EXPECT_EQ(fenster.status.constLast(),
+                      QStringLiteral("Ein anderes Programm hält »Kronel.Old.lock« – warten …"));
+            EXPECT_EQ(umgebung.zeiger.z, Zeiger::Sanduhr);
+            andere.reset();
+        }
+    };
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_FALSE(andere);
+    EXPECT_EQ(Datei(QStringLiteral("Kronel.Old")), "01.12.2026 Bernd alt\r\n");
 }
