@@ -647,8 +647,8 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     } else if (zusammengefuehrt || !stand_.Inhalt() ||
                TermindateiText(ListeTermine, modul().VersionText) != *stand_.Inhalt()) {
         // The list shown is not what the file holds (what was merged in or
-        // rolled over): marked unsaved. The other's version is merged again
-        // from the same base at the next save.
+        // rolled over): marked unsaved. The version taken in is the base of
+        // the next merge, which writes the list with it.
         Ungespeichert = 1;
     }
     // At a signal's end the notes go to the log.

@@ -961,3 +961,18 @@ TEST_F(Buch, AbgleichWartetAufDasArchivSichtbar) {
     EXPECT_FALSE(andere);
     EXPECT_EQ(Datei(QStringLiteral("Kronel.Old")), "01.12.2026 Bernd alt\r\n");
 }
+
+// A version kept beside the book is kept once, however often the write is
+// tried again.
+TEST_F(Buch, BewahrteFassungNurEinmalBeimWiederholen) {
+    buch.TermineLaden(Daten());
+    umgebung.schreiben(plD, "Notizen, keine Termine\r\n");
+    umgebung.datentraeger.umbenennenScheitert = true;
+    int versuche = 0;
+    umgebung.meldungen.beiBox = [&] { umgebung.datentraeger.umbenennenScheitert = ++versuche < 3; };
+    umgebung.meldungen.antworten(
+        {Antwort::Wiederholen, Antwort::Wiederholen, Antwort::Wiederholen});
+    EXPECT_EQ(Anlegen(buch, QStringLiteral("Anna")), Speicherung::Gespeichert);
+    EXPECT_EQ(Gesichert().size(), 1);
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Anna"));
+}

@@ -125,8 +125,10 @@ struct GemeinsamErgebnis {
 // version another program saved since this one read or wrote the file (stand)
 // is merged where the caller can, else kept beside it (FassungBewahren, once);
 // then the bytes are built, davor runs and the file is written. What this
-// program read or wrote (stand) moves only once the new file is in place, so
-// a retry after a failed write merges the other's version again. Nothing here
+// program read or wrote (stand) moves only once the new file is in place; a
+// version taken in is the base of the next merge (Dateistand::Uebernommen),
+// so a retry after a failed write writes the list with it and merges only
+// what another program saved since. Nothing here
 // shows a box, which would hold the other program at its lock: the lock is
 // free again when this returns, and the caller tells the user. Temporary
 // files of kept versions that a killed process left are removed.
