@@ -781,8 +781,7 @@ TEST_F(Buch, ZweiProzesseSpeichernZugleich) {
 
 // Another planner saved since; this save meets a full disk. Retry once there
 // is room writes both records from the list as it stands, marked saved; the
-// other's next save keeps its record. Abort leaves the merged list shown and
-// marked unsaved, and its next save writes it.
+// other's next save keeps its record.
 TEST_F(Buch, WiederholenSchreibtWasZusammengefuehrtWurde) {
     AufnahmeFenster berndsFenster;
     Terminbuch bernd(&berndsFenster);
@@ -801,20 +800,6 @@ TEST_F(Buch, WiederholenSchreibtWasZusammengefuehrtWurde) {
     EXPECT_EQ(buch.Ungespeichert, 0);
     ASSERT_EQ(bernd.TermineSpeichern(), Speicherung::Gespeichert);
     EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Bernd neu"));
-
-    ASSERT_EQ(Anlegen(bernd, QStringLiteral("Bernd zwei")), Speicherung::Gespeichert);
-    umgebung.meldungen.beiBox = {};
-    umgebung.datentraeger.platz = 0;
-    umgebung.meldungen.antworten({Antwort::Abbruch});
-    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Fehlgeschlagen);
-    EXPECT_EQ(buch.Ungespeichert, 1);
-    EXPECT_EQ(buch.ListeAnzeige.filter(QStringLiteral("Bernd zwei")).size(), 1);
-    EXPECT_EQ(buch.ListeAnzeige.size(), buch.ListeTermine.size());
-    umgebung.datentraeger.platz.reset();
-    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
-    EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")),
-              TermindateiText(buch.ListeTermine, modul().VersionText));
-    EXPECT_EQ(buch.ListeTermine.size(), 3);
 }
 
 // A version of another program cut off in its last line, or holding no

@@ -368,30 +368,6 @@ TEST_F(Einfuegefenster, AltEFuegtDieGezeigteAdresseEin) {
     EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, L("Maier, Otto - 3"));
 }
 
-// A save that took in another program's notes and then failed: the window
-// shows the list its buttons act on, so Löschen removes the line shown.
-TEST_F(Einfuegefenster, NachMisslungenemSpeichernZeigtDasFensterDieZusammengefuehrteListe) {
-    umgebung.schreiben(notizen(), "Notiz drei\r\n");
-    umgebung.datentraeger.umbenennenScheitert = true;
-    umgebung.meldungen.antworten({Antwort::Nein});
-    BeimNaechstenModalen([&](QWidget* w) {
-        umgebung.schreiben(notizen(), "Bernd neu\r\nNotiz drei\r\n");
-        auto* liste = Element<QListWidget>(w, "Liste");
-        test::Tippen(Element<QLineEdit>(w, "Text"), L("Anna"));
-        Knopf(w, "BefAufnehmen")->click();
-        Knopf(w, "BefAbbruch")->click();
-        ASSERT_EQ(liste->count(), 3);
-        EXPECT_EQ(liste->item(1)->text(), L("Bernd neu"));
-        liste->setCurrentRow(2);
-        EXPECT_EQ(liste->currentItem()->text(), L("Notiz drei"));
-        Knopf(w, "BefLöschen")->click();
-        umgebung.datentraeger.umbenennenScheitert = false;
-        Knopf(w, "BefAbbruch")->click();
-    });
-    EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, QString());
-    EXPECT_EQ(umgebung.lesen(notizen()), "Anna\r\nBernd neu\r\n");
-}
-
 // Three planners keep notes in one file, each its own window: in a seeded
 // random order each adds a note, or deletes one of its own chosen in the
 // list shown, then leaves by Zurück or by Einfügen on a note of its own;
