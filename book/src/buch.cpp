@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include "book/abgelaufene.h"
 #include "book/sortieren.h"
 #include "book/termin.h"
@@ -70,9 +72,7 @@ bool Vorhanden(const QString& pfad) {
 // While another program holds a file's lock the window is repainted (it
 // takes no input) and says what it waits for; the pointer stays busy.
 std::function<void()> SperreAbwarten(BuchFenster* fenster, const QString& pfad) {
-    const QString text = QStringLiteral("Ein anderes Programm hält »") +
-                         QFileInfo(SperrDateiVon(pfad)).fileName() + QStringLiteral("« – warten …");
-    return [fenster, text] {
+    return [fenster, text = SperreWartenText(pfad)] {
         fenster->StatusZeigen(text);
         fenster->EreignisseZulassen();
     };
@@ -553,6 +553,9 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
                     QStringLiteral(".\r\n\r\nDie Datei wurde beim Laden nicht gelesen und wird "
                                    "bis zum Ende des Programms nicht überschrieben."),
                 Box::Ausrufezeichen);
+        if (anlass == Speicheranlass::EndeOhneFrage) {
+            OhneFrageBewahren(daten_.termine(), Status(*verweigert_), false);
+        }
         return Speicherung::Fehlgeschlagen;
     }
     const QString pfad = daten_.termine();
@@ -601,103 +604,151 @@ Speicherung Terminbuch::TermineSpeichern(Speicheranlass anlass) {
     fenster_->EreignisseZulassen();
 
     // Under the lock no box: it would hold another planner's save. The notes
-    // come once the lock is free, the report of a failed step too.
-    bool geschrieben = false;
+    // come once the lock is free, the report of a failed step too. Each
+    // attempt builds its bytes from the list as it stands under the lock.
+    bool zusammengefuehrt = false;
     GemeinsamErgebnis e;
     Status abgleichRollover;
-    const QByteArray text = TermindateiText(ListeTermine, modul().VersionText);
+    QStringList geschrieben;  // the records the file holds, once written
     Schreibweise weise;
     weise.tempPfad = daten_.termineNeu();
     weise.zwischendurch = SperreAbwarten(fenster_, pfad);
+    weise.bauen = [&] {
+        geschrieben = ListeTermine;
+        return TermindateiText(ListeTermine, modul().VersionText);
+    };
     // A backup that cannot be made lets the save go on without a fresh one.
     weise.davor = [&](const QByteArray& vorher) {
         (void)DateiAtomarSchreiben(daten_.sicherung(), vorher);
     };
-    weise.zusammenfuehren = [&](const QByteArray& fremd) -> std::optional<QByteArray> {
-        std::optional<Buchabgleich> a =
-            TermineAbgleichen(stand_.Inhalt(), basisTage_, text, fremd, heute);
-        if (!a) {
-            return std::nullopt;
-        }
-        return AbgleichUebernehmen(std::move(*a), text, abgleichRollover);
+    weise.zusammenfuehren = [&](const QByteArray& fremd) {
+        return AbgleichUebernehmen(fremd, heute, abgleichRollover);
     };
     lauf([&]() -> Status {
-        e = GemeinsamSchreiben(pfad, text, stand_, weise);
+        geschrieben.clear();
+        e = GemeinsamSchreiben(pfad, stand_, weise);
         fenster_->StatusZeigen(QStringLiteral("Termine speichern..."));
-        geschrieben = e.status.ok();
+        if (e.zusammengefuehrt) {
+            zusammengefuehrt = true;
+            // The other version is the base now, rolled over today as the book was.
+            basisTage_ = {heute};
+            // The window shows the list the next attempt writes, also behind
+            // the report of a failed write.
+            fenster_->ListeNeu();
+            ZeileWaehlen(TerminIndex);
+        }
         return e.status;
     });
-    if (e.zusammengefuehrt) {
-        // The other version is the base now, rolled over today as the book was.
-        basisTage_ = {heute};
-        // The list changed as a whole under the selection: the same record again.
-        fenster_->ListeNeu();
-        ZeileWaehlen(TerminIndex);
-    }
-    if (geschrieben) {
+    const bool ok = e.status.ok();
+    if (ok) {
+        // The other's version is in the file, and this book's records stand
+        // as rolled over today.
         basisTage_.clear();
+        archiviertAusAbgleich_.clear();
+    } else if (zusammengefuehrt || !stand_.Inhalt() ||
+               TermindateiText(ListeTermine, modul().VersionText) != *stand_.Inhalt()) {
+        // The list shown is not what the file holds (what was merged in or
+        // rolled over): marked unsaved. The version taken in is the base of
+        // the next merge, which writes the list with it.
+        Ungespeichert = 1;
     }
     // At a signal's end the notes go to the log.
     for (const QString& ziel : e.bewahrt) {
-        Hinweis(FremdeFassungText(pfad, ziel, geschrieben), Box::Information);
+        Hinweis(FremdeFassungText(pfad, ziel, ok), Box::Information);
     }
     if (!abgleichRollover) {
-        // Reported once the lock is free: Retry rolls the whole book over again.
-        lauf([&, erst = abgleichRollover]() mutable {
+        // Reported once the lock is free, also after Abort on the write: Retry
+        // rolls the whole book over again, which the file then lacks.
+        SchrittLaeufer bericht(
+            Melder(QStringLiteral("Es ist ein Fehler beim Speichern der Termine aufgetreten.")),
+            QStringLiteral("TermineSpeichern"));
+        bericht([&, erst = abgleichRollover]() mutable {
             const Status s = std::exchange(erst, Status());
             return s.ok() ? AbgelaufeneVerarbeiten() : s;
         });
     }
-    if (!geschrieben) {
-        if (e.gesperrt && anlass == Speicheranlass::EndeOhneFrage) {
-            OhneSperreBewahren(pfad, text);
+    if (!ok) {
+        if (anlass == Speicheranlass::EndeOhneFrage) {
+            OhneFrageBewahren(pfad, e.status, e.gesperrt);
         }
         return fehlgeschlagen();
     }
-    Ungespeichert = 0;
+    // Marked saved only when the file holds the records shown: a change made
+    // while a box was up after the write stays unsaved.
+    Ungespeichert = ListeTermine == geschrieben ? 0 : 1;
     // The book is saved: a settings file that cannot take the mark is told
     // apart, not as a failed save, and only here, not by the settings too.
-    const auto ok = [] {
+    const auto markiert = [] {
         const EinstellungsfehlerStill still;
         return IniSchreiben({}, {}, Protokoll::OLneu, QStringLiteral("1")).ok;
     };
-    if (!ok()) {
+    if (!markiert()) {
         Hinweis(QStringLiteral("Die Termine wurden gespeichert, aber in der Einstellungsdatei »") +
                     IniDateiAufloesen({}) + QStringLiteral("« konnte »") + Protokoll::OLneu +
                     QStringLiteral("« nicht gesetzt werden.\r\n\r\nDie Erinnerung bemerkt die "
                                    "Änderung daher erst bei ihrem nächsten Start."),
                 Box::Ausrufezeichen);
     }
+    // A merge that changed nothing in the book is no news.
+    if (LetzterAbgleich && LetzterAbgleich->uebernommen == 0 && LetzterAbgleich->entfernt == 0 &&
+        LetzterAbgleich->doppelt == 0) {
+        LetzterAbgleich.reset();
+    }
     fenster_->StatusZeigen(LetzterAbgleich ? AbgleichText(*LetzterAbgleich) : kBereit);
     return Speicherung::Gespeichert;
 }
 
-std::optional<QByteArray> Terminbuch::AbgleichUebernehmen(Buchabgleich&& a, const QByteArray& text,
-                                                          Status& rollover) {
-    // The records as this save's file writes them, one line each.
-    const Zeilenliste zeilen = ZeilenVon(text);
-    if (zeilen.size() != static_cast<size_t>(ListeTermine.size()) + 1) {
-        return std::nullopt;
-    }
-    // The book is rolled over and in date order already: what the other
-    // program deleted leaves it, and what it added goes through the roll-over
-    // and into its place in the date order, as a save would put it there.
+bool Terminbuch::AbgleichUebernehmen(const QByteArray& fremd, const QDate& heute,
+                                     Status& rollover) {
     AbgelaufenRegeln regeln;
     regeln.archivieren = !modul().NurLesen;
     regeln.archiv = daten_.archiv();
-    const AbgelaufenErgebnis abgelaufen = AbgelaufeneFortschreiben(a.dazu, uhr().heute(), regeln);
-    rollover =
-        abgelaufen.fehlerfrei() ? Status() : Status(AbgelaufenFehler(abgelaufen, regeln.archiv));
+    regeln.zwischendurch = SperreAbwarten(fenster_, regeln.archiv);
+    for (;;) {
+        const QStringList vorher = ListeTermine;
+        std::optional<Buchabgleich> a =
+            TermineAbgleichen(stand_.Basis(), basisTage_,
+                              TermindateiText(ListeTermine, modul().VersionText), fremd, heute);
+        if (!a || a->meinBleibt.size() != static_cast<size_t>(ListeTermine.size())) {
+            return false;
+        }
+        // What this book already put into the archive of the other's records
+        // goes there once, however often the save is tried.
+        QStringList schonArchiviert = archiviertAusAbgleich_;
+        a->dazu.removeIf([&](const QString& t) { return schonArchiviert.removeOne(t); });
+        // The book is rolled over and in date order already: what the other
+        // program deleted leaves it, and what it added goes through the
+        // roll-over (into the archive before the write) and into its place in
+        // the date order, as a save would put it there.
+        QStringList faellig;
+        AbgelaufenPruefer pruefer(heute, regeln);
+        for (const QString& t : std::as_const(a->dazu)) {
+            if (pruefer.pruefen(t).art == AbgelaufenSchritt::Art::Faellt) {
+                faellig.append(t);
+            }
+        }
+        const AbgelaufenErgebnis abgelaufen = AbgelaufeneFortschreiben(a->dazu, heute, regeln);
+        rollover = abgelaufen.fehlerfrei() ? Status()
+                                           : Status(AbgelaufenFehler(abgelaufen, regeln.archiv));
+        if (abgelaufen.entfernt > 0) {
+            archiviertAusAbgleich_ += faellig;
+        }
+        if (ListeTermine != vorher) {
+            continue;  // changed while the archive was waited for: merged anew
+        }
+        AbgleichEinordnen(std::move(*a));
+        return true;
+    }
+}
+
+void Terminbuch::AbgleichEinordnen(Buchabgleich&& a) {
     QStringList dazu;
     for (const qsizetype i : DatumsReihenfolge(a.dazu)) {
         dazu.append(a.dazu[i]);
     }
-
     // Both lists in date order: each new record goes behind the records it
     // does not sort before, the records that leave the book aside.
     const bool imTakt = ListeAnzeige.size() == ListeTermine.size();
-    QByteArray neu = zeilen.front().toByteArray() + "\r\n";
-    neu.reserve(text.size() + 128 * dazu.size());
     QStringList termine;
     QStringList anzeige;
     termine.reserve(ListeTermine.size() + dazu.size());
@@ -715,8 +766,6 @@ std::optional<QByteArray> Terminbuch::AbgleichUebernehmen(Buchabgleich&& a, cons
             termine.append(std::move(ListeTermine[naechster]));
             anzeige.append(imTakt ? std::move(ListeAnzeige[naechster])
                                   : Anzeigezeile(termine.constLast()));
-            neu += zeilen[static_cast<size_t>(naechster) + 1];
-            neu += "\r\n";
         }
     };
     std::vector<qsizetype> stellen;
@@ -728,32 +777,59 @@ std::optional<QByteArray> Terminbuch::AbgleichUebernehmen(Buchabgleich&& a, cons
         alteBis(stellen[static_cast<size_t>(n)]);
         termine.append(t);
         anzeige.append(Anzeigezeile(t));
-        neu += NachCp1252(t) + "\r\n";
     }
     alteBis(ListeTermine.size());
     ListeTermine = std::move(termine);
     ListeAnzeige = std::move(anzeige);
     // The current record stays current; where the other program deleted it,
     // the one that took its place.
-    TerminIndex = std::clamp(aktuell, qsizetype{0}, ListeTermine.size() - 1);
+    TerminIndex =
+        std::clamp(aktuell, qsizetype{0}, std::max<qsizetype>(ListeTermine.size() - 1, 0));
     a.dazu.clear();
     a.meinBleibt.clear();
     LetzterAbgleich = std::move(a);
     ListenPruefen();
-    return neu;
 }
 
-void Terminbuch::OhneSperreBewahren(const QString& pfad, const QByteArray& text) {
-    // Nobody can be asked and the book stays locked: what was typed is kept
-    // beside it, never over a file, and the log says where.
+void Terminbuch::OhneFrageBewahren(const QString& pfad, const Status& grund, bool gesperrt) {
+    // Nobody can be asked: what was typed is kept beside the book, never over
+    // a file, and the log says where.
+    const QByteArray text = TermindateiText(ListeTermine, modul().VersionText);
     const Ergebnis<QString> ziel = FassungBewahren(pfad, text);
     if (ziel) {
-        Hinweis(QStringLiteral("Ein anderes Programm hält »") + pfad +
-                    QStringLiteral("« gesperrt. Was dieses Programm speichern wollte, bleibt als "
-                                   "»") +
+        const QString warum = gesperrt ? QStringLiteral("Ein anderes Programm hält »") + pfad +
+                                             QStringLiteral("« gesperrt.")
+                                       : QStringLiteral("»") + pfad +
+                                             QStringLiteral("« konnte nicht gespeichert werden: ") +
+                                             grund.fehler().beschreibung + QLatin1Char('.');
+        Hinweis(warum + QStringLiteral(" Was dieses Programm speichern wollte, bleibt als »") +
                     *ziel + QStringLiteral("« erhalten."),
                 Box::Ausrufezeichen);
+        return;
     }
+    // Not even that: the records the file lacks are the last trace of them.
+    std::vector<QByteArrayView> basis;
+    if (const QByteArray* b = stand_.Inhalt()) {
+        basis = ZeilenVon(*b);
+    }
+    QList<QByteArray> alt;
+    for (size_t i = 1; i < basis.size(); ++i) {
+        alt.append(NachCp1252(TerminzeileLesen(basis[i])));
+    }
+    QString meldung =
+        QStringLiteral("Kronelin: »") + pfad +
+        QStringLiteral("« konnte nicht gespeichert werden (") + grund.fehler().beschreibung +
+        QStringLiteral(
+            "), und was dieses Programm speichern wollte, konnte nicht "
+            "daneben aufbewahrt werden (") +
+        ziel.fehler().beschreibung + QStringLiteral("). Termine, die in der Datei fehlen:\n");
+    for (const QString& t : std::as_const(ListeTermine)) {
+        if (!alt.removeOne(NachCp1252(t))) {
+            meldung += t + QLatin1Char('\n');
+        }
+    }
+    std::fputs(meldung.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
 }
 
 }  // namespace kronel

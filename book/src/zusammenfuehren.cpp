@@ -86,10 +86,22 @@ std::optional<Buchabgleich> TermineAbgleichen(const QByteArray* basis,
     if (!b || !d) {
         return std::nullopt;
     }
+    // A version cut off in its last line, or emptied of every record, is
+    // no whole book: merged, it would delete what it lost. Only the other's
+    // version is so judged: a book this planner loaded without a last line
+    // end is its base as it was read.
+    if (!LetzteZeileGanz(fremd) || (d->empty() && !b->empty())) {
+        return std::nullopt;
+    }
     // This book's file, as this save writes it: its records after the header.
     Zeilenliste m = ZeilenVon(meinText);
     m.erase(m.begin());
     std::deque<QByteArray> speicher;
+    // Compared as this planner would write them: a line another program
+    // encoded otherwise (UTF-8) is the same record.
+    const auto lesen = [](QByteArrayView z) { return TerminzeileLesen(z); };
+    WieGeschrieben(*b, speicher, lesen);
+    WieGeschrieben(*d, speicher, lesen);
     for (const QDate& tag : basisTage) {
         Fortschreiben(*b, tag, speicher);
     }
@@ -98,7 +110,7 @@ std::optional<Buchabgleich> TermineAbgleichen(const QByteArray* basis,
     Buchabgleich a;
     a.meinBleibt = e.meinBleibt;
     for (const qsizetype i : e.fremdDazu) {
-        a.dazu.append(TerminzeileLesen((*d)[static_cast<size_t>(i)]));
+        a.dazu.append(AusCp1252((*d)[static_cast<size_t>(i)].toByteArray()));
     }
     a.uebernommen = e.uebernommen;
     a.entfernt = e.entfernt;

@@ -15,6 +15,7 @@
 #include "book/termindatei.h"
 #include "common/einstellungen.h"
 #include "common/modul.h"
+#include "platform/dateien.h"
 #include "platform/dienste.h"
 #include "platform/text.h"
 #include "testsupport/sonderdateien.h"
@@ -833,4 +834,187 @@ TEST_F(Buch, ZweiProzesseSpeichernZugleich) {
             EXPECT_EQ(d.count("   " + (wer + QByteArray::number(i)) + "\r\n"), 1) << wer << i;
         }
     }
+}
+
+// Another planner saved since; this save meets a full disk. Retry once there
+// is room writes both records from the list as it stands, marked saved; the
+// other's next save keeps its record.
+TEST_F(Buch, WiederholenSchreibtWasZusammengefuehrtWurde) {
+    AufnahmeFenster berndsFenster;
+    Terminbuch bernd(&berndsFenster);
+    buch.TermineLaden(Daten());
+    bernd.TermineLaden(Daten());
+    ASSERT_EQ(Anlegen(bernd, QStringLiteral("Bernd neu")), Speicherung::Gespeichert);
+    buch.TerminAnlegen(QStringLiteral("24.12.2026"), {}, {}, {}, {}, {},
+                       QStringLiteral("Anna neu"));
+    umgebung.datentraeger.platz = 0;
+    umgebung.meldungen.beiBox = [&] { umgebung.datentraeger.platz.reset(); };
+    umgebung.meldungen.antworten({Antwort::Wiederholen});
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    ASSERT_EQ(Boxtexte().size(), 1);
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Bernd neu"));
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Anna neu"));
+    EXPECT_EQ(buch.Ungespeichert, 0);
+    ASSERT_EQ(bernd.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Bernd neu"));
+}
+
+// A version of another program cut off in its last line, or holding no
+// record though the base held some, is kept beside the book and the user
+// told; nothing of it is merged and no record of the book goes. A book this
+// planner loaded without a last line end still merges.
+TEST_F(Buch, AbgeschnitteneOderLeereFassungWirdBewahrt) {
+    QStringList termine;
+    for (int i = 0; i < 30; ++i) {
+        termine.append(QStringLiteral("20261224-   -   -         -   Alle   Termin %1").arg(i));
+    }
+    const QByteArray ganz = TermindateiText(termine, modul().VersionText);
+    umgebung.schreiben(plD, ganz.left(ganz.size() - 2));  // no last line end
+    buch.TermineLaden(Daten());
+    ASSERT_EQ(buch.ListeTermine.size(), 30);
+    const qsizetype schnitt = ganz.indexOf("Termin 20") + 8;
+    for (const QByteArray& fremd : {ganz.left(schnitt), TermindateiText({}, modul().VersionText)}) {
+        umgebung.meldungen.boxen.clear();
+        for (const QString& g : Gesichert()) {
+            QFile::remove(umgebung.daten() + QLatin1Char('/') + g);
+        }
+        umgebung.schreiben(plD, fremd);
+        ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+        EXPECT_EQ(buch.ListeTermine.size(), 30);
+        ASSERT_EQ(Gesichert().size(), 1);
+        EXPECT_EQ(Datei(Gesichert()[0]), fremd);
+        ASSERT_EQ(Boxtexte().size(), 1);
+        EXPECT_TRUE(Boxtexte()[0].contains(Gesichert()[0]));
+        EXPECT_EQ(Datei(QStringLiteral("Kronel.PlD")),
+                  TermindateiText(buch.ListeTermine, modul().VersionText));
+    }
+    // Loaded without a last line end, another planner adds one: merged.
+    QFile::remove(umgebung.daten() + QLatin1Char('/') + Gesichert()[0]);
+    umgebung.schreiben(plD, ganz.left(ganz.size() - 2));
+    Terminbuch anna;
+    anna.TermineLaden(Daten());
+    umgebung.schreiben(plD, ganz + "20261225-   -   -         -   Alle   Bernd\r\n");
+    ASSERT_EQ(anna.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_EQ(anna.ListeTermine.size(), 31);
+    EXPECT_TRUE(Gesichert().isEmpty());
+}
+
+// A book another program keeps in UTF-8: a record it deleted stays deleted,
+// one it edited stands once, in its new version. The same records written
+// anew in another order with LF line ends is no news on the status line.
+TEST_F(Buch, AndereKodierungIstKeineAenderung) {
+    const QString kopf = QStringLiteral("..Kronelin 8.010090\n");
+    auto utf8 = [&](const QStringList& t) { return (kopf + t.join(u'\n') + u'\n').toUtf8(); };
+    const QString weg = QStringLiteral("20261224-   -   -         -   Alle   Grüße weg");
+    const QString alt = QStringLiteral("20261225-   -   -         -   Alle   Größe alt");
+    const QString neu = QStringLiteral("20261225-   -   -         -   Alle   Größe neu");
+    const QString bleibt = QStringLiteral("20261226-   -   -         -   Alle   Übrig");
+    umgebung.schreiben(plD, utf8({weg, alt, bleibt}));
+    buch.TermineLaden(Daten());
+    buch.Ungespeichert = 1;
+    umgebung.schreiben(plD, utf8({neu, bleibt}));
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_EQ(buch.ListeTermine, (QStringList{neu, bleibt}));
+    ASSERT_TRUE(buch.LetzterAbgleich);
+    EXPECT_EQ(buch.LetzterAbgleich->uebernommen, 1);
+    EXPECT_EQ(buch.LetzterAbgleich->entfernt, 2);
+
+    umgebung.schreiben(plD, utf8({bleibt, neu}).replace("8.010090", "8.000000"));
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_FALSE(buch.LetzterAbgleich);
+    EXPECT_EQ(fenster.status.constLast(), QStringLiteral("Bereit"));
+}
+
+// An end that cannot ask keeps its book beside the file when it cannot
+// write it, for any reason; when that fails too, stderr says why and lists
+// the records the file lacks.
+TEST_F(Buch, EndeOhneFrageBewahrtOderSchreibtNachStderr) {
+    buch.TermineLaden(Daten());
+    buch.TerminAnlegen(QStringLiteral("24.12.2026"), {}, {}, {}, {}, {}, QStringLiteral("Anna"));
+    umgebung.datentraeger.umbenennenScheitert = true;
+    EXPECT_EQ(buch.TermineSpeichern(Speicheranlass::EndeOhneFrage), Speicherung::Fehlgeschlagen);
+    ASSERT_EQ(Gesichert().size(), 1);
+    EXPECT_TRUE(Datei(Gesichert()[0]).contains("Anna"));
+
+    umgebung.datentraeger.platz = 0;
+    umgebung.meldungen.antworten({Antwort::Abbruch});
+    testing::internal::CaptureStderr();
+    const Speicherung s = buch.TermineSpeichern(Speicheranlass::EndeOhneFrage);
+    const QString text = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(s, Speicherung::Fehlgeschlagen);
+    EXPECT_TRUE(text.contains(QStringLiteral("Datenträger voll"))) << qPrintable(text);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Alle   Anna\n"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("Silvester"))) << qPrintable(text);
+}
+
+// The archive does not take a record the merge took in: its report comes
+// once the lock is free, also after Abort on the write, and a Retry that
+// then archives it leaves the book marked unsaved, as the file still holds it.
+TEST_F(Buch, ArchivberichtDesAbgleichsNachDemSchreiben) {
+    for (const bool schreibbar : {false, true}) {
+        umgebung.schreiben(plD,
+                           "..Kronelin 8.010090\r\n20261230-   -   -         -   Alle   Ende\r\n");
+        buch.TermineLaden(Daten());
+        umgebung.meldungen.boxen.clear();
+        umgebung.schreiben(
+            plD,
+            "..Kronelin 8.010090\r\n20261201-   -   -         -   Alle   Bernd alt\r\n"
+            "20261230-   -   -         -   Alle   Ende\r\n");
+        ASSERT_TRUE(QDir().mkdir(modul().DateiAltes));
+        umgebung.datentraeger.umbenennenScheitert = !schreibbar;
+        umgebung.meldungen.beiBox = [&] {
+            if (umgebung.meldungen.boxen.back().text.contains(modul().DateiAltes)) {
+                QDir().rmdir(modul().DateiAltes);
+            }
+        };
+        umgebung.meldungen.antworten(
+            {schreibbar ? Antwort::Wiederholen : Antwort::Abbruch, Antwort::Wiederholen});
+        EXPECT_EQ(buch.TermineSpeichern(),
+                  schreibbar ? Speicherung::Gespeichert : Speicherung::Fehlgeschlagen);
+        ASSERT_EQ(Boxtexte().size(), schreibbar ? 1 : 2);
+        EXPECT_TRUE(Boxtexte().constLast().contains(QStringLiteral("01.12.2026")));
+        EXPECT_EQ(Datei(QStringLiteral("Kronel.Old")), "01.12.2026 Bernd alt\r\n");
+        EXPECT_EQ(buch.ListeAnzeige.filter(QStringLiteral("Bernd alt")).size(), 0);
+        EXPECT_EQ(buch.Ungespeichert, 1);
+        umgebung.datentraeger.umbenennenScheitert = false;
+        umgebung.meldungen.beiBox = {};
+        QFile::remove(modul().DateiAltes);
+    }
+}
+
+// A merge that takes in an expired record waits for the archive's lock with
+// the wait named in the status line and the pointer busy.
+TEST_F(Buch, AbgleichWartetAufDasArchivSichtbar) {
+    umgebung.schreiben(plD, "..Kronelin 8.010090\r\n20261230-   -   -         -   Alle   Ende\r\n");
+    buch.TermineLaden(Daten());
+    umgebung.schreiben(plD,
+                       "..Kronelin 8.010090\r\n20261201-   -   -         -   Alle   Bernd alt\r\n"
+                       "20261230-   -   -         -   Alle   Ende\r\n");
+    std::optional<DateiSperre> andere(std::in_place, modul().DateiAltes);
+    fenster.beimPumpen = [&] {
+        if (andere && fenster.status.constLast().contains(QStringLiteral("Kronel.Old.lock"))) {
+            EXPECT_EQ(fenster.status.constLast(),
+                      QStringLiteral("Ein anderes Programm hält »Kronel.Old.lock« – warten …"));
+            EXPECT_EQ(umgebung.zeiger.z, Zeiger::Sanduhr);
+            andere.reset();
+        }
+    };
+    ASSERT_EQ(buch.TermineSpeichern(), Speicherung::Gespeichert);
+    EXPECT_FALSE(andere);
+    EXPECT_EQ(Datei(QStringLiteral("Kronel.Old")), "01.12.2026 Bernd alt\r\n");
+}
+
+// A version kept beside the book is kept once, however often the write is
+// tried again.
+TEST_F(Buch, BewahrteFassungNurEinmalBeimWiederholen) {
+    buch.TermineLaden(Daten());
+    umgebung.schreiben(plD, "Notizen, keine Termine\r\n");
+    umgebung.datentraeger.umbenennenScheitert = true;
+    int versuche = 0;
+    umgebung.meldungen.beiBox = [&] { umgebung.datentraeger.umbenennenScheitert = ++versuche < 3; };
+    umgebung.meldungen.antworten(
+        {Antwort::Wiederholen, Antwort::Wiederholen, Antwort::Wiederholen});
+    EXPECT_EQ(Anlegen(buch, QStringLiteral("Anna")), Speicherung::Gespeichert);
+    EXPECT_EQ(Gesichert().size(), 1);
+    EXPECT_TRUE(Datei(QStringLiteral("Kronel.PlD")).contains("Anna"));
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include "book/buch.h"
 #include "book/termindatei.h"
 #include "book/zusammenfuehren.h"
+#include "platform/dienste.h"
 #include "platform/text.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/utf8.h"
@@ -118,8 +120,12 @@ TEST(Zusammenfuehren, BeideGeaendert) {
 }
 
 // Three planners on one folder add, delete and edit records of their own in
-// a seeded random order, saving after each step: at the end every record one
-// of them added and none deleted stands exactly once, and none they deleted.
+// a seeded random order, saving after each step, while days pass. Some saves
+// meet a full disk or a failing flush, answered at random with Retry, Ignore
+// or Abort, the fault gone or not by then. Right after its save a planner
+// marked saved shows what the file holds; no planner archives a record twice;
+// at the end every record one of them added and none deleted stands exactly
+// once, an expired one in the archive instead, and none they deleted.
 TEST(Zusammenfuehren, DreiPlanerInZufaelligerFolge) {
     test::TestUmgebung umgebung;
     const Datenordner daten(umgebung.daten());
@@ -127,11 +133,46 @@ TEST(Zusammenfuehren, DreiPlanerInZufaelligerFolge) {
     for (Terminbuch& p : planer) {
         p.TermineLaden(daten);
     }
-    QStringList erwartet;
+    QMap<QString, QDate> erwartet;  // message -> date
     QRandomGenerator zufall(20261213);
+    auto stoerungWeg = [&] {
+        umgebung.datentraeger.platz.reset();
+        umgebung.datentraeger.sichernScheitert = false;
+    };
+    umgebung.meldungen.beiBox = [&] {
+        if (umgebung.meldungen.boxen.back().stil % 16 != Box::AbbrechenWiederholenIgnorieren) {
+            return;
+        }
+        if (zufall.bounded(2) == 0) {
+            stoerungWeg();  // room made meanwhile
+        }
+        static constexpr int kAntworten[] = {Antwort::Wiederholen, Antwort::Ignorieren,
+                                             Antwort::Abbruch};
+        umgebung.meldungen.antworten({kAntworten[zufall.bounded(3)]});
+    };
+    // Per planner, how often it put each message into the archive.
+    QMap<QString, int> archiviert[3];
+    auto archiv = [&] { return AusCp1252(umgebung.lesen(daten.archiv())); };
+    auto speichern = [&](int wer) {
+        Terminbuch& p = planer[wer];
+        const qsizetype vorher = archiv().size();
+        const Speicherung s = p.TermineSpeichern();
+        for (const QString& zeile : archiv().mid(vorher).split(L("\r\n"), Qt::SkipEmptyParts)) {
+            // An empty book's default record expires at every save.
+            if (!zeile.endsWith(L("Silvester"))) {
+                EXPECT_EQ(++archiviert[wer][zeile.mid(11)], 1) << qPrintable(zeile) << " " << wer;
+            }
+        }
+        if (p.Ungespeichert == 0) {
+            EXPECT_EQ(TermindateiLesen(umgebung.lesen(daten.termine())).termine, p.ListeTermine)
+                << wer;
+        }
+        return s;
+    };
     int nummer = 0;
     auto text = [](int wer, int n) { return L("P%1 Nr %2").arg(wer).arg(n); };
-    for (int schritt = 0; schritt < 120; ++schritt) {
+    int fehlgeschlagen = 0;
+    for (int schritt = 0; schritt < 150; ++schritt) {
         const int wer = static_cast<int>(zufall.bounded(3));
         Terminbuch& p = planer[wer];
         // The records of this planner in its own list.
@@ -144,27 +185,40 @@ TEST(Zusammenfuehren, DreiPlanerInZufaelligerFolge) {
         const int was = eigene.isEmpty() ? 0 : static_cast<int>(zufall.bounded(3));
         if (was == 0) {
             const QString t = text(wer, ++nummer);
-            p.TerminAnlegen(L("24.12.2026"), {}, {}, {}, {}, {}, t);
-            erwartet.append(t);
+            // Some fall due today and expire when the day passes.
+            const QDate tag = zufall.bounded(3) == 0 ? umgebung.uhr.heute() : QDate(2027, 6, 1);
+            p.TerminAnlegen(tag.toString(L("dd.MM.yyyy")), {}, {}, {}, {}, {}, t);
+            erwartet.insert(t, tag);
         } else {
             const qsizetype i = eigene[static_cast<qsizetype>(zufall.bounded(eigene.size()))];
             p.ZeileWaehlen(i);
             const QString alt = p.ListeTermine[i].mid(37);
-            erwartet.removeOne(alt);
+            const QDate tag = erwartet.take(alt);
             if (was == 1) {
                 ASSERT_TRUE(p.TerminLoeschen());
             } else {
                 TerminFelder f = TerminZerlegen(p.ListeTermine[i]);
                 f.STMeldung = text(wer, ++nummer);
                 p.EingabeUebernehmen(f, 0);
-                erwartet.append(f.STMeldung);
+                erwartet.insert(f.STMeldung, tag);
             }
         }
-        ASSERT_EQ(p.TermineSpeichern(), Speicherung::Gespeichert) << schritt;
+        const int stoerung = static_cast<int>(zufall.bounded(6));
+        if (stoerung == 0) {
+            umgebung.datentraeger.platz = 0;
+        } else if (stoerung == 1) {
+            umgebung.datentraeger.sichernScheitert = true;
+        }
+        fehlgeschlagen += speichern(wer) != Speicherung::Gespeichert;
+        stoerungWeg();
+        if (zufall.bounded(25) == 0) {
+            umgebung.uhr.weiter(24 * 3600);
+        }
     }
+    EXPECT_GT(fehlgeschlagen, 10);
     // A last save of each, so the last merge of all reaches the book.
-    for (Terminbuch& p : planer) {
-        ASSERT_EQ(p.TermineSpeichern(), Speicherung::Gespeichert);
+    for (int wer : {0, 1, 2, 0}) {
+        ASSERT_EQ(speichern(wer), Speicherung::Gespeichert);
     }
     QStringList gespeichert;
     for (const QString& t : TermindateiLesen(umgebung.lesen(daten.termine())).termine) {
@@ -172,8 +226,17 @@ TEST(Zusammenfuehren, DreiPlanerInZufaelligerFolge) {
     }
     gespeichert.removeAll(L("Silvester"));
     gespeichert.sort();
-    erwartet.sort();
-    EXPECT_EQ(gespeichert, erwartet);
+    QStringList bleiben;
+    for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it) {
+        if (it.value() >= umgebung.uhr.heute()) {
+            bleiben.append(it.key());
+        } else {
+            EXPECT_TRUE(archiv().contains(L(" ") + it.key() + L("\r\n")))
+                << qPrintable(it.key()) << qPrintable(it.value().toString());
+        }
+    }
+    bleiben.sort();
+    EXPECT_EQ(gespeichert, bleiben);
     EXPECT_EQ(QDir(umgebung.daten()).entryList({L("Kronel.PlD.2*")}), QStringList{});
 }
 

@@ -99,16 +99,38 @@ QString SicherungsPfad(const QString& pfad) {
 void Dateistand::Merken(const QByteArray& inhalt) {
     art_ = Art::Inhalt;
     inhalt_ = inhalt;
+    bewahrt_.clear();
+    uebernommen_.reset();
 }
 
 void Dateistand::Fehlt() {
     art_ = Art::Fehlt;
     inhalt_.clear();
+    bewahrt_.clear();
+    uebernommen_.reset();
 }
 
 void Dateistand::Vergessen() {
     art_ = Art::Unbekannt;
     inhalt_.clear();
+    bewahrt_.clear();
+    uebernommen_.reset();
+}
+
+void Dateistand::Bewahrt(const QByteArray& fremd) {
+    bewahrt_.append(fremd);
+}
+
+bool Dateistand::SchonBewahrt(const QByteArray& fremd) const {
+    return bewahrt_.contains(fremd);
+}
+
+void Dateistand::Uebernommen(const QByteArray& fremd) {
+    uebernommen_ = fremd;
+}
+
+const QByteArray* Dateistand::Basis() const {
+    return uebernommen_ ? &*uebernommen_ : Inhalt();
 }
 
 const QByteArray* Dateistand::Inhalt() const {
@@ -134,14 +156,17 @@ Ergebnis<std::optional<QByteArray>> JetztLesen(const QString& pfad) {
 
 std::optional<QByteArray> Dateistand::FremdeFassung(const std::optional<QByteArray>& jetzt) const {
     // Gone, or never known: nothing to keep.
-    if (art_ == Art::Unbekannt || !jetzt || (art_ == Art::Inhalt && *jetzt == inhalt_)) {
+    if (!jetzt || (art_ == Art::Unbekannt && !uebernommen_)) {
+        return std::nullopt;
+    }
+    if (const QByteArray* basis = Basis(); basis && *jetzt == *basis) {
         return std::nullopt;
     }
     return jetzt;
 }
 
 Ergebnis<std::optional<QByteArray>> Dateistand::FremdeFassung(const QString& pfad) const {
-    if (art_ == Art::Unbekannt) {
+    if (art_ == Art::Unbekannt && !uebernommen_) {
         return std::optional<QByteArray>();
     }
     auto jetzt = JetztLesen(pfad);
@@ -176,8 +201,8 @@ QString BewahrteFassungVon(const QString& name) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt,
-                                     Dateistand& stand, const Schreibweise& weise) {
+GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, Dateistand& stand,
+                                     const Schreibweise& weise) {
     // Long enough for another planner's save of a large book to end; while
     // other programs take turns at the file, twice that in all.
     constexpr int kWartenMs = 5000;
@@ -198,13 +223,11 @@ GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inha
         e.status = jetzt.fehler();
         return e;
     }
-    QByteArray schreiben = inhalt;
-    if (const std::optional<QByteArray> fremd = stand.FremdeFassung(*jetzt)) {
-        std::optional<QByteArray> beide =
-            weise.zusammenfuehren ? weise.zusammenfuehren(*fremd) : std::nullopt;
-        if (beide) {
-            schreiben = std::move(*beide);
+    if (const std::optional<QByteArray> fremd = stand.FremdeFassung(*jetzt);
+        fremd && !stand.SchonBewahrt(*fremd)) {
+        if (weise.zusammenfuehren && weise.zusammenfuehren(*fremd)) {
             e.zusammengefuehrt = true;
+            stand.Uebernommen(*fremd);
         } else {
             const Ergebnis<QString> ziel = FassungBewahren(pfad, *fremd);
             if (!ziel) {
@@ -212,10 +235,10 @@ GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inha
                 return e;
             }
             e.bewahrt.append(*ziel);
+            stand.Bewahrt(*fremd);
         }
-        // Seen now: a write that fails after this does not keep it a second time.
-        stand.Merken(*fremd);
     }
+    const QByteArray schreiben = weise.bauen ? weise.bauen() : QByteArray();
     if (weise.davor && *jetzt) {
         weise.davor(**jetzt);
     }
@@ -225,6 +248,11 @@ GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inha
     }
     stand.Merken(schreiben);
     return e;
+}
+
+QString SperreWartenText(const QString& pfad) {
+    return QStringLiteral("Ein anderes Programm hält »") +
+           QFileInfo(SperrDateiVon(pfad)).fileName() + QStringLiteral("« – warten …");
 }
 
 QString FremdeFassungText(const QString& pfad, const QString& ziel, bool geschrieben) {

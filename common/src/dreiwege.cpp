@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/text.h"
 #include "platform/zeilen.h"
 
 namespace kronel {
@@ -354,6 +355,26 @@ Zeilenliste ZeilenVon(QByteArrayView text) {
     ZeilenDurchgehen(text, LetztesZeilenende::SchliesstZeile,
                      [&](QByteArrayView zeile, QByteArrayView) { zeilen.push_back(zeile); });
     return zeilen;
+}
+
+void WieGeschrieben(Zeilenliste& zeilen, std::deque<QByteArray>& speicher,
+                    const std::function<QString(QByteArrayView)>& lesen) {
+    for (QByteArrayView& z : zeilen) {
+        const bool ascii = std::all_of(z.begin(), z.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) {
+            continue;
+        }
+        QByteArray neu = NachCp1252(lesen(z));
+        if (neu != z) {
+            speicher.push_back(std::move(neu));
+            z = speicher.back();
+        }
+    }
+}
+
+bool LetzteZeileGanz(QByteArrayView text) {
+    return text.endsWith('\n') || text.endsWith('\r');
 }
 
 }  // namespace kronel

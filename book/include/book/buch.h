@@ -153,15 +153,19 @@ public:
     // and the user told where once the lock is free. At the end, with nothing
     // unsaved, another program's file is left as it is.
     Speicherung TermineSpeichern(Speicheranlass anlass = Speicheranlass::Befehl);
+    // A save is under way (its events let in something that would end it).
+    bool Speichert() const { return speichert_; }
 
 private:
     Status OriginalBewahren(const QString& pfad);
-    // Puts what a save took in of another version into the book: the file to
-    // write, made from text (this save's file); rollover: the failure of the
-    // roll-over of the records taken in.
-    std::optional<QByteArray> AbgleichUebernehmen(Buchabgleich&& a, const QByteArray& text,
-                                                  Status& rollover);
-    void OhneSperreBewahren(const QString& pfad, const QByteArray& text);
+    // Takes the records of another program's version into the book, its
+    // expired ones through the roll-over (rollover: its failure); false when
+    // that version is not to be merged.
+    bool AbgleichUebernehmen(const QByteArray& fremd, const QDate& heute, Status& rollover);
+    void AbgleichEinordnen(Buchabgleich&& a);
+    // An end that cannot ask and could not write: the book is kept beside
+    // its file, or else what it holds that the file lacks goes to stderr.
+    void OhneFrageBewahren(const QString& pfad, const Status& grund, bool gesperrt);
     void Umordnen(const QString& status,
                   const std::function<std::vector<qsizetype>(const QStringList&)>& ordnung,
                   const std::function<QStringView(const QString&)>& marke);
@@ -177,6 +181,9 @@ private:
     // The days this book's records were rolled over on since (the load, saves
     // that did not write): the base is brought to today the same way.
     QList<QDate> basisTage_;
+    // The other programs' records a merge put into the archive since this
+    // book last wrote its file.
+    QStringList archiviertAusAbgleich_;
 };
 
 }  // namespace kronel

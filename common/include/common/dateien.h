@@ -57,6 +57,17 @@ public:
     void Vergessen();
     // The bytes this program last read or wrote; nothing unless it knows them.
     const QByteArray* Inhalt() const;
+    // A version another program saved was kept beside the file: until this
+    // program reads or writes the file again it is not kept a second time.
+    void Bewahrt(const QByteArray& fremd);
+    bool SchonBewahrt(const QByteArray& fremd) const;
+    // The list took in a version another program saved, and its own write
+    // may yet fail: that version is the base of the next merge and no change
+    // when the file still holds it. What this program read or wrote stays
+    // until it writes.
+    void Uebernommen(const QByteArray& fremd);
+    // The base of a merge: the version taken in last, else Inhalt().
+    const QByteArray* Basis() const;
     // The bytes in the file now when another program changed it since, nothing
     // when it is unchanged, gone or unknown; a failure when it cannot be read.
     Ergebnis<std::optional<QByteArray>> FremdeFassung(const QString& pfad) const;
@@ -67,6 +78,8 @@ private:
     enum class Art { Unbekannt, Fehlt, Inhalt };
     Art art_ = Art::Unbekannt;
     QByteArray inhalt_;
+    QList<QByteArray> bewahrt_;
+    std::optional<QByteArray> uebernommen_;
 };
 
 // Keeps bytes of a file beside it as "<pfad>.<yyyymmdd-hhmmss>" (by the clock
@@ -81,13 +94,17 @@ QString BewahrteFassungVon(const QString& name);
 struct Schreibweise {
     // The temporary file of the write, where the file has one of its own.
     QString tempPfad;
+    // The bytes to write, built from the list as it stands once the lock is
+    // held and another program's version is taken in: a change made while
+    // the lock was waited for is in them.
+    std::function<QByteArray()> bauen;
     // Runs under the lock before the write with the bytes in the file now,
     // when there is one (a backup).
     std::function<void(const QByteArray& vorher)> davor;
     // The version another program saved since this one read or wrote the file:
-    // the bytes to write in place of this program's own (both merged), or
-    // nothing when that version cannot be merged.
-    std::function<std::optional<QByteArray>(const QByteArray& fremd)> zusammenfuehren;
+    // true once its records are taken into the list that bauen writes, false
+    // when that version cannot be merged (it is kept beside the file).
+    std::function<bool(const QByteArray& fremd)> zusammenfuehren;
     // Runs now and then while the lock is waited for (the window repaints).
     std::function<void()> zwischendurch;
 };
@@ -98,20 +115,28 @@ struct GemeinsamErgebnis {
     bool gesperrt = false;
     // Versions of other programs kept beside the file, which no merge took.
     QStringList bewahrt;
-    // Another program's version was merged into what was written.
+    // Another program's version was merged into the list.
     bool zusammengefuehrt = false;
 };
 
 // Replaces a file other programs write too (the book, the notes) under its
-// lock (DateiSperre), waiting a few seconds for another program's write. A
+// lock (DateiSperre), waiting a few seconds for another program's write. One
+// call is one transaction, and so is every retry of it: under the lock a
 // version another program saved since this one read or wrote the file (stand)
-// is merged where the caller can, else kept beside it first (FassungBewahren);
-// then davor runs, then the file is written. Nothing here shows a box, which
-// would hold the other program at its lock: the lock is free again when this
-// returns, and the caller tells the user. Temporary files of kept versions
-// that a killed process left are removed.
-GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, const QByteArray& inhalt,
-                                     Dateistand& stand, const Schreibweise& weise = {});
+// is merged where the caller can, else kept beside it (FassungBewahren, once);
+// then the bytes are built, davor runs and the file is written. What this
+// program read or wrote (stand) moves only once the new file is in place; a
+// version taken in is the base of the next merge (Dateistand::Uebernommen),
+// so a retry after a failed write writes the list with it and merges only
+// what another program saved since. Nothing here
+// shows a box, which would hold the other program at its lock: the lock is
+// free again when this returns, and the caller tells the user. Temporary
+// files of kept versions that a killed process left are removed.
+GemeinsamErgebnis GemeinsamSchreiben(const QString& pfad, Dateistand& stand,
+                                     const Schreibweise& weise);
+
+// The status line while another program holds the lock of a file.
+QString SperreWartenText(const QString& pfad);
 
 // The note that a save found its file changed by another program and kept
 // that version under ziel; geschrieben says whether its own write followed.

@@ -9,6 +9,9 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <QString>
+
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -39,5 +42,14 @@ DreiwegeErgebnis DreiwegeZusammenfuehren(
 
 // The lines of a text, each without its line end (CR LF, LF or CR), views into it.
 Zeilenliste ZeilenVon(QByteArrayView text);
+
+// Every line as this program writes what it reads: a line with bytes beyond
+// ASCII read as the load reads it (lesen) and encoded in Windows-1252 into the
+// store, so that another program's encoding of the same text is no change.
+void WieGeschrieben(Zeilenliste& zeilen, std::deque<QByteArray>& speicher,
+                    const std::function<QString(QByteArrayView)>& lesen);
+
+// The last line of a text has its line end (an empty text has no line).
+bool LetzteZeileGanz(QByteArrayView text);
 
 }  // namespace kronel

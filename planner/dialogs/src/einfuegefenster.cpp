@@ -75,8 +75,9 @@ StdDialogErgebnis ProgrammWaehlen(QWidget* besitzer) {
 }  // namespace
 
 void EinfuegefensterEintragen(FensterVerzeichnis& fenster) {
-    fenster.anzeigen.Notizen = [](QWidget* besitzer, const NotizenAnfrage& anfrage) {
-        Notizen w(besitzer, anfrage.Schrift, modul().DateiNotizen, modul().NurLesen);
+    fenster.anzeigen.Notizen = [&fenster](QWidget* besitzer, const NotizenAnfrage& anfrage) {
+        Notizen w(besitzer, anfrage.Schrift, modul().DateiNotizen, modul().NurLesen,
+                  fenster.statusZeigen);
         w.exec();
         return NotizenErgebnis{w.BezUebergabe->text()};
     };

@@ -39,8 +39,9 @@ bool IstEnter(const QEvent* e) {
 }  // namespace
 
 Notizen::Notizen(QWidget* besitzer, const QString& schrift, const QString& dateiNotizen,
-                 bool nurLesen)
+                 bool nurLesen, std::function<void(const QString&)> status)
     : QDialog(besitzer), dateiNotizen_(dateiNotizen), nurLesen_(nurLesen) {
+    liste_.StatusSetzen(std::move(status));
     setObjectName(QStringLiteral("Notizen"));
     setWindowTitle(QStringLiteral("Notizen"));
     Liste = new QListWidget(this);
@@ -213,6 +214,9 @@ void Notizen::LesefehlerMelden() {
 bool Notizen::Verlassen(const QString& uebergabe) {
     // A save that failed keeps the window with the notes typed, handing nothing over.
     if (!liste_.SpeichernUndSchliessen(dateiNotizen_, nurLesen_)) {
+        // A save that merged another program's notes before it failed
+        // changed the list the buttons act on: the window shows it.
+        ListeFuellen();
         return false;
     }
     BezUebergabe->setText(uebergabe);
@@ -248,6 +252,7 @@ void Notizen::ListeAdr_DblClick() {
     }
     // The notes as they stand go to their file before the list shows addresses.
     if (!liste_.AdressbuchErlaubt(dateiNotizen_, nurLesen_)) {
+        ListeFuellen();
         return;
     }
     {

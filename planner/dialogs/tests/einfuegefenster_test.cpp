@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "planner_dialogs/einfuegefenster.h"
 #include "planner_dialogs/fensterverzeichnis.h"
 #include "platform/dienste.h"
+#include "platform/text.h"
 #include "testsupport/anwendung.h"
 #include "testsupport/fensterbedienung.h"
 #include "testsupport/testsupport.h"
@@ -363,4 +366,119 @@ TEST_F(Einfuegefenster, AltEFuegtDieGezeigteAdresseEin) {
         loslassen(suche, Qt::Key_E, Qt::NoModifier);
     });
     EXPECT_EQ(verzeichnis.Notizen({}).BezUebergabe, L("Maier, Otto - 3"));
+}
+
+// Three planners keep notes in one file, each its own window: in a seeded
+// random order each adds a note, or deletes one of its own chosen in the
+// list shown, then leaves by Zurück or by Einfügen on a note of its own;
+// some saves meet a full disk or a failing flush, and the question whether
+// to close unsaved is answered at random. Löschen and Einfügen act on the
+// row shown, the window always shows the list it acts on, and at the end the
+// file holds every note added and not deleted, and none deleted.
+TEST_F(Einfuegefenster, DreiNotizfensterInZufaelligerFolge) {
+    umgebung.schreiben(notizen(), "gemeinsam\r\n");
+    std::unique_ptr<Notizen> fenster[3];
+    auto oeffnen = [&](int wer) {
+        fenster[wer] = std::make_unique<Notizen>(nullptr, QString(), notizen(), false);
+    };
+    for (int wer = 0; wer < 3; ++wer) {
+        oeffnen(wer);
+    }
+    QStringList erwartet{L("gemeinsam")};
+    // What each window changed since its last save: undone when it closes unsaved.
+    QStringList dazu[3];
+    QStringList weg[3];
+    QRandomGenerator zufall(20261213);
+    bool geschlossen = false;
+    umgebung.meldungen.beiBox = [&] {
+        if (zufall.bounded(2) == 0) {
+            umgebung.datentraeger.platz.reset();
+        }
+        geschlossen = zufall.bounded(3) == 0;
+        umgebung.meldungen.antworten({geschlossen ? Antwort::Ja : Antwort::Nein});
+    };
+    auto zeigt = [](const Notizen& w) {
+        QStringList zeilen;
+        for (int i = 0; i < w.Liste->count(); ++i) {
+            zeilen.append(w.Liste->item(i)->text());
+        }
+        return zeilen;
+    };
+    auto eigeneZeile = [&](const Notizen& w, int wer) {
+        QList<int> eigene;
+        for (int i = 0; i < w.Liste->count(); ++i) {
+            if (w.Liste->item(i)->text().startsWith(L("N%1 ").arg(wer))) {
+                eigene.append(i);
+            }
+        }
+        return eigene.isEmpty() ? -1 : eigene[zufall.bounded(eigene.size())];
+    };
+    int nummer = 0;
+    int fehlgeschlagen = 0;
+    for (int schritt = 0; schritt < 120; ++schritt) {
+        const int wer = static_cast<int>(zufall.bounded(3));
+        Notizen& w = *fenster[wer];
+        const int zeile = eigeneZeile(w, wer);
+        if (zeile < 0 || zufall.bounded(2) == 0) {
+            const QString t = L("N%1 Nr %2").arg(wer).arg(++nummer);
+            w.Text->setText(t);
+            w.BefAufnehmen_Click();
+            erwartet.append(t);
+            dazu[wer].append(t);
+        } else {
+            const QString gezeigt = w.Liste->item(zeile)->text();
+            w.Liste->setCurrentRow(zeile);
+            w.BefLoeschen_Click();
+            ASSERT_FALSE(w.Inhalt().Zeilen().contains(gezeigt)) << schritt;
+            erwartet.removeOne(gezeigt);
+            if (!dazu[wer].removeOne(gezeigt)) {
+                weg[wer].append(gezeigt);
+            }
+        }
+        umgebung.datentraeger.platz.reset();
+        if (zufall.bounded(4) == 0) {
+            umgebung.datentraeger.platz = 0;
+        }
+        geschlossen = false;
+        const size_t boxen = umgebung.meldungen.boxen.size();
+        const int einfuegen = eigeneZeile(w, wer);
+        QString gewaehlt;
+        if (einfuegen >= 0 && zufall.bounded(2) == 0) {
+            gewaehlt = w.Liste->item(einfuegen)->text();
+            w.Liste->setCurrentRow(einfuegen);
+            w.BefEinfuegen_Click();
+        } else {
+            w.BefAbbruch_Click();
+        }
+        umgebung.datentraeger.platz.reset();
+        const bool gespeichert = umgebung.meldungen.boxen.size() == boxen;
+        fehlgeschlagen += gespeichert ? 0 : 1;
+        if (gespeichert || geschlossen) {
+            EXPECT_EQ(w.BezUebergabe->text(), gewaehlt) << schritt;
+        }
+        if (geschlossen) {
+            // Closed unsaved: its changes are gone.
+            for (const QString& t : dazu[wer]) {
+                erwartet.removeOne(t);
+            }
+            erwartet += weg[wer];
+        }
+        if (gespeichert || geschlossen) {
+            // The window is gone; the next opens anew from the file.
+            dazu[wer].clear();
+            weg[wer].clear();
+            oeffnen(wer);
+        } else {
+            EXPECT_EQ(zeigt(w), w.Inhalt().Zeilen()) << schritt;
+        }
+    }
+    EXPECT_GT(fehlgeschlagen, 10);
+    for (int wer : {0, 1, 2}) {
+        fenster[wer]->BefAbbruch_Click();
+    }
+    QStringList gespeichert = AusCp1252(umgebung.lesen(notizen())).split(L("\r\n"));
+    gespeichert.removeAll(QString());
+    gespeichert.sort();
+    erwartet.sort();
+    EXPECT_EQ(gespeichert, erwartet);
 }

@@ -1,6 +1,7 @@
 #include "planner/notizen.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "common/adressbuch.h"
 #include "common/dateien.h"
@@ -90,14 +91,39 @@ Status NotizenListe::Speichern(const QString& dateiNotizen, bool nurLesen) {
             return {};
         }
     }
+    const SanduhrZeiger sanduhr;
+    bool gewartet = false;
     Schreibweise weise;
-    const QByteArray inhalt = NotizenText(zeilen_);
-    // Notes another program saved meanwhile are taken in line by line.
-    weise.zusammenfuehren = [&](const QByteArray& fremd) -> std::optional<QByteArray> {
-        const QByteArray* basis = stand_.Inhalt();
-        const Zeilenliste d = ZeilenVon(fremd);
-        const DreiwegeErgebnis e = DreiwegeZusammenfuehren(
-            basis ? ZeilenVon(*basis) : Zeilenliste(), ZeilenVon(inhalt), d);
+    if (status_) {
+        weise.zwischendurch = [&, text = SperreWartenText(dateiNotizen)] {
+            gewartet = true;
+            status_(text);
+        };
+    }
+    weise.bauen = [&] { return NotizenText(zeilen_); };
+    // Notes another program saved meanwhile are taken in line by line, each
+    // compared as this program writes it.
+    weise.zusammenfuehren = [&](const QByteArray& fremd) {
+        std::deque<QByteArray> speicher;
+        const auto lesen = [](QByteArrayView z) { return ZeileTolerantLesen(z.toByteArray()); };
+        Zeilenliste b = stand_.Basis() ? ZeilenVon(*stand_.Basis()) : Zeilenliste();
+        Zeilenliste d = ZeilenVon(fremd);
+        WieGeschrieben(b, speicher, lesen);
+        WieGeschrieben(d, speicher, lesen);
+        const size_t fremde = d.size();
+        // A version cut off in its last line or emptied is no reason to
+        // delete a note: what it lacks of the base counts as still there.
+        if (!LetzteZeileGanz(fremd) || (d.empty() && !b.empty())) {
+            Zeilenliste fehlt = b;
+            for (const QByteArrayView z : d) {
+                if (const auto it = std::find(fehlt.begin(), fehlt.end(), z); it != fehlt.end()) {
+                    fehlt.erase(it);
+                }
+            }
+            d.insert(d.end(), fehlt.begin(), fehlt.end());
+        }
+        const QByteArray mein = NotizenText(zeilen_);
+        const DreiwegeErgebnis e = DreiwegeZusammenfuehren(b, ZeilenVon(mein), d);
         const QString gewaehlt = Gewaehlt();
         QStringList neu;
         for (qsizetype i = 0; i < zeilen_.size(); ++i) {
@@ -106,15 +132,20 @@ Status NotizenListe::Speichern(const QString& dateiNotizen, bool nurLesen) {
             }
         }
         for (const qsizetype i : e.fremdDazu) {
-            neu.append(ZeileTolerantLesen(d[static_cast<size_t>(i)].toByteArray()));
+            if (static_cast<size_t>(i) < fremde) {
+                neu.append(AusCp1252(d[static_cast<size_t>(i)].toByteArray()));
+            }
         }
         DeutschSortieren(neu);
         zeilen_ = std::move(neu);
         const qsizetype wieder = zeilen_.indexOf(gewaehlt);
         markiert_ = wieder >= 0 ? wieder : std::min(markiert_, zeilen_.size() - 1);
-        return NotizenText(zeilen_);
+        return true;
     };
-    GemeinsamErgebnis e = GemeinsamSchreiben(dateiNotizen, inhalt, stand_, weise);
+    GemeinsamErgebnis e = GemeinsamSchreiben(dateiNotizen, stand_, weise);
+    if (gewartet) {
+        status_(QStringLiteral("Bereit"));
+    }
     if (e.status) {
         geladen_ = zeilen_;
     }

@@ -306,6 +306,17 @@ Speicherung Planer::PulSpeichern(Speicheranlass anlass) {
     DatumUebernehmen();
     const Speicherung s = buch.TermineSpeichern(anlass);
     sicht_.PanelSetzen(Panel::Unsaved, buch.Ungespeichert != 0 ? QStringLiteral(" * ") : QString());
+    if (s == Speicherung::Gespeichert && buch.LetzterAbgleich) {
+        // What the merge took in stands until the user's next action, as the
+        // notice of a printout does.
+        sicht_.PanelSetzen(Panel::Status, AbgleichText(*buch.LetzterAbgleich));
+        hinweisSteht_ = true;
+    }
+    if (signalNachSpeichern_) {
+        // A signal came while the save ran: acted on now that it returned.
+        signalNachSpeichern_ = false;
+        SignalEnde();
+    }
     return s;
 }
 
@@ -342,6 +353,9 @@ void Planer::PulBeendenUndSpeichern() {
     }
     verlaesst_ = true;
     const Speicherung s = PulSpeichern(Speicheranlass::Ende);
+    if (beendet_) {
+        return;  // a signal during the save ended the program
+    }
     if (s == Speicherung::LaeuftSchon) {
         verlaesst_ = false;
         return;
@@ -378,9 +392,18 @@ void Planer::SitzungsEnde() {
     if (buch.LetzterAbgleich) {
         MeldungProtokollieren(AbgleichText(*buch.LetzterAbgleich), QStringLiteral("Kronelin"));
     }
+    if (std::exchange(signalNachSpeichern_, false) && !verlaesst_) {
+        SignalEnde();
+    }
 }
 
 void Planer::SignalEnde() {
+    if (buch.Speichert()) {
+        // The save under way ends first: its lock, its bytes and its file
+        // stay whole, and the end's own save then finds what it wrote.
+        signalNachSpeichern_ = true;
+        return;
+    }
     verlaesst_ = true;
     // Nobody answers a box now: the session or the terminal is going away,
     // and the same signal again ends the program in the middle of the save.

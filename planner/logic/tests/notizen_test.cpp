@@ -6,8 +6,12 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include "planner/notizen.h"
 #include "planner/sonderzeichen.h"
+#include "platform/dateien.h"
+#include "platform/dienste.h"
 #include "testsupport/sonderdateien.h"
 #include "testsupport/testsupport.h"
 #include "testsupport/utf8.h"
@@ -180,4 +184,49 @@ TEST_F(NotizenTest, FremdeNotizenWerdenUebernommen) {
     // Its own file again: the next save keeps nothing.
     liste.Aufnehmen(L("mehr"));
     EXPECT_TRUE(liste.Speichern(datei(), false).ok());
+}
+
+// Another program's notes cut off in their last line, or emptied, delete
+// nothing here; notes it wrote in UTF-8 are the same notes, so one it deleted
+// stays deleted and none stands twice.
+TEST_F(NotizenTest, AbgeschnitteneLeereUndAndersKodierteNotizen) {
+    const QByteArray eigene =
+        "alt\r\nbleibt\r\n\xdc"
+        "brig\r\n";
+    for (const QByteArray& fremd : {QByteArray("bleibt\r\nfre"), QByteArray()}) {
+        laden(eigene);
+        umgebung.schreiben(datei(), fremd);
+        liste.Aufnehmen(L("neu"));
+        EXPECT_TRUE(liste.Speichern(datei(), false).ok());
+        QStringList erwartet{L("alt"), L("bleibt"), L("neu"), L("Übrig")};
+        if (!fremd.isEmpty()) {
+            erwartet.insert(2, L("fre"));
+        }
+        EXPECT_EQ(liste.Zeilen(), erwartet) << fremd.constData();
+    }
+    laden(eigene);
+    umgebung.schreiben(datei(),
+                       "bleibt\n\xc3\x9c"
+                       "brig\n");
+    liste.Aufnehmen(L("neu"));
+    EXPECT_TRUE(liste.Speichern(datei(), false).ok());
+    EXPECT_EQ(liste.Zeilen(), (QStringList{L("bleibt"), L("neu"), L("Übrig")}));
+}
+
+// While another program holds the notes' lock the status line names it, and
+// says "Bereit" once the save went on.
+TEST_F(NotizenTest, WartenAufDieSperreWirdGezeigt) {
+    laden("alt\r\n");
+    std::optional<DateiSperre> andere(std::in_place, datei());
+    QStringList status;
+    liste.StatusSetzen([&](const QString& text) {
+        status.append(text);
+        EXPECT_EQ(umgebung.zeiger.aktuell(), Zeiger::Sanduhr);
+        andere.reset();
+    });
+    liste.Aufnehmen(L("neu"));
+    EXPECT_TRUE(liste.Speichern(datei(), false).ok());
+    EXPECT_EQ(status, (QStringList{L("Ein anderes Programm hält »Kronel.Txt.lock« – warten …"),
+                                   L("Bereit")}));
+    EXPECT_EQ(umgebung.lesen(datei()), "alt\r\nneu\r\n");
 }

@@ -610,3 +610,65 @@ TEST_F(PlanerTest, FremdeSpeicherungBleibtBeimEndeErhalten) {
         umgebung.schreiben(datei(), kBuch);
     }
 }
+
+// A signal while a save waits for the book's lock ends the planner once that
+// save returns: the change made meanwhile is written, the user signed off.
+// When the save could not write, the end's own save runs and keeps the book
+// beside its file.
+TEST_F(PlanerTest, SignalWaehrendDesSpeichernsWirdDanachAusgefuehrt) {
+    for (const bool schreibbar : {true, false}) {
+        test::AufnahmeSicht s;
+        Planer p{s, fenster};
+        ASSERT_TRUE(p.FormLoad());
+        s.felder.STMeldung = L("vor dem Signal");
+        p.Uebernehmen(0);
+        std::optional<DateiSperre> anderer(std::in_place, datei());
+        umgebung.datentraeger.umbenennenScheitert = !schreibbar;
+        s.beiEreignissen = [&] {
+            if (anderer) {
+                p.SignalEnde();
+                EXPECT_EQ(s.enden, 0);  // not in the middle of the save
+                s.felder.STMeldung = L("beim Warten");
+                p.Uebernehmen(0);
+                anderer.reset();
+            }
+        };
+        umgebung.meldungen.antworten({Antwort::Abbruch});
+        testing::internal::CaptureStderr();
+        (void)p.PulSpeichern(Speicheranlass::Befehl);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s.enden, 1);
+        const QStringList bewahrt =
+            QDir(umgebung.daten()).entryList({L("Kronel.PlD.2*")}, QDir::Files);
+        const QByteArray buch = schreibbar
+                                    ? umgebung.lesen(datei())
+                                    : umgebung.lesen(umgebung.daten() + L("/") + bewahrt.value(0));
+        EXPECT_TRUE(AusCp1252(buch).contains(L("Alle   beim Warten"))) << schreibbar;
+        EXPECT_EQ(bewahrt.size(), schreibbar ? 0 : 1);
+        umgebung.datentraeger.umbenennenScheitert = false;
+        umgebung.schreiben(datei(), kBuch);
+    }
+}
+
+// What a save took in of another planner's version stays in the status line
+// through the boxes of that save until the user's next action; a merge that
+// changed nothing shows "Bereit".
+TEST_F(PlanerTest, AbgleichZeileBleibtBisZurNaechstenHandlung) {
+    ASSERT_TRUE(planer.FormLoad());
+    const QByteArray bernd = QByteArray(kBuch) + "20261224-   -   -         -   Alle   Bernd\r\n";
+    umgebung.schreiben(datei(), bernd);
+    sicht.felder.STMeldung = L("neu");
+    planer.Uebernehmen(0);
+    ASSERT_EQ(planer.PulSpeichern(Speicheranlass::Befehl), Speicherung::Gespeichert);
+    const QString zeile =
+        L("Gespeichert; von einem anderen Programm übernommen: 1 Termin, entfernt: 0 Termine");
+    EXPECT_EQ(sicht.panels[Panel::Status], zeile);
+    planer.FeldBetreten(Feld::STMeldung, true);  // the focus back after the save's box
+    EXPECT_EQ(sicht.panels[Panel::Status], zeile);
+    planer.ListeAnzeigeClick(0);
+    EXPECT_EQ(sicht.panels[Panel::Status], L("Bereit"));
+
+    umgebung.schreiben(datei(), umgebung.lesen(datei()).replace("\r\n", "\n"));
+    ASSERT_EQ(planer.PulSpeichern(Speicheranlass::Befehl), Speicherung::Gespeichert);
+    EXPECT_EQ(sicht.panels[Panel::Status], L("Bereit"));
+}

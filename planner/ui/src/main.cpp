@@ -1299,6 +1299,9 @@ std::unique_ptr<QWidget> PlanerFensterBauen(ProgrammUmgebung& umgebung) {
         Main* f = fenster.get();
         haupt = f;
         verzeichnis.besitzerSetzen(f);
+        verzeichnis.statusZeigen = [f](const QString& text) {
+            f->PanelSetzen(Panel::Status, text);
+        };
         NachVorneBeiAktivierung(f);
         // The session may end without a close event: the book is saved all the same.
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, f,

@@ -43,7 +43,9 @@ protected:
 
 class Notizen final : public QDialog {
 public:
-    Notizen(QWidget* besitzer, const QString& schrift, const QString& dateiNotizen, bool nurLesen);
+    // status: the main window's status panel, which names a wait for the lock.
+    Notizen(QWidget* besitzer, const QString& schrift, const QString& dateiNotizen, bool nurLesen,
+            std::function<void(const QString&)> status = {});
 
     QListWidget* Liste;
     QLineEdit* Text;

@@ -45,6 +45,8 @@ public:
     Anzeigen anzeigen;
     // The main window owns the side windows while they are shown.
     void besitzerSetzen(QWidget* besitzer) { besitzer_ = besitzer; }
+    // The status panel of the main window, for a side window that waits.
+    std::function<void(const QString&)> statusZeigen;
 
     bool vorhanden(Fenstername f) const override;
     SuchenErgebnis Suchen(const SuchenAnfrage& anfrage) override;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #include "common/dateien.h"
@@ -30,6 +31,9 @@ public:
     // the list as it was read, such a file is left as it is. Ok also when
     // there was nothing to write.
     Status Speichern(const QString& dateiNotizen, bool nurLesen);
+    // Where a save tells that it waits for another program's lock, and that
+    // the wait is over ("Bereit").
+    void StatusSetzen(std::function<void(const QString&)> status) { status_ = std::move(status); }
     // Speichern before the list shows an address book, a failure told with
     // its reason. False when the notes could not be saved: the list keeps
     // them, the address book is not opened.
@@ -71,6 +75,7 @@ private:
     bool adressModus_ = false;
     std::optional<Fehler> lesefehler_;
     Dateistand stand_;
+    std::function<void(const QString&)> status_;
 };
 
 }  // namespace kronel

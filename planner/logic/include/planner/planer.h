@@ -269,7 +269,8 @@ private:
     bool beendet_ = false;
     bool verlaesst_ = false;  // an exit is under way
     bool druckt_ = false;
-    bool hinweisSteht_ = false;  // the printout's notice is in the status panel
+    bool hinweisSteht_ = false;         // the printout's notice is in the status panel
+    bool signalNachSpeichern_ = false;  // a signal came during a save
 };
 
 }  // namespace kronel
