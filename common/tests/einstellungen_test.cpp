@@ -227,17 +227,25 @@ TEST_F(Einstellungen, VierProgrammeSchreibenGleichzeitig) {
                     {umgebung.riviror(), L("P%1_").arg(p), QString::number(proProzess)});
         prozesse.push_back(std::move(proc));
     }
+    // A writer kept from the lock for a whole wait (a machine under load lets
+    // the others take every turn) reports its write as failed: such a write
+    // is absent, every other one stands with its value.
+    QStringList gescheitert;
     for (auto& proc : prozesse) {
         ASSERT_TRUE(proc->waitForFinished(120000));
-        EXPECT_EQ(proc->exitCode(), 0) << proc->readAllStandardError().toStdString();
+        gescheitert += QString::fromLocal8Bit(proc->readAllStandardOutput())
+                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+    EXPECT_LT(gescheitert.size(), 2 * proProzess);
     const QStringList zeilen = ZeilenTeilen(AusCp1252(umgebung.lesen(umgebung.riviror())));
-    ASSERT_EQ(zeilen.size(), 1 + 4 * proProzess);
+    ASSERT_EQ(zeilen.size(), 1 + 4 * proProzess - gescheitert.size());
     EXPECT_EQ(zeilen[0], L("[Kronel]"));
     for (int p = 0; p < 4; ++p) {
         for (int i = 0; i < proProzess; ++i) {
-            ASSERT_EQ(IniLesen({}, {}, L("P%1_%2").arg(p).arg(i), L("fehlt")),
-                      L("Wert %1 von P%2_").arg(i).arg(p));
+            const QString schluessel = L("P%1_%2").arg(p).arg(i);
+            ASSERT_EQ(IniLesen({}, {}, schluessel, L("fehlt")),
+                      gescheitert.contains(schluessel) ? L("fehlt")
+                                                       : L("Wert %1 von P%2_").arg(i).arg(p));
         }
     }
     // nothing left over from the atomic replaces

@@ -1,4 +1,5 @@
-// ini_schreiber FILE PREFIX COUNT: writes COUNT keys PREFIX0..PREFIXn-1 into [Kronel].
+// ini_schreiber FILE PREFIX COUNT: writes COUNT keys PREFIX0..PREFIXn-1 into [Kronel];
+// each key whose write reported a failure is printed, one a line.
 // ini_schreiber FILE KEY COUNT zaehlen: adds 1 to KEY in [Kronel], COUNT times.
 #include <QString>
 
@@ -29,7 +30,11 @@ int main(int argc, char** argv) {
                                      QStringLiteral("Wert %1 von %2").arg(i).arg(praefix));
         if (!e.ok) {
             ++fehler;
+            if (!zaehlen) {
+                std::printf("%s%d\n", qPrintable(praefix), i);
+            }
         }
     }
+    std::fflush(stdout);
     return fehler == 0 ? 0 : 1;
 }
